@@ -57,8 +57,10 @@ QString FoldLookupText(const QString &text, bool foldAccents)
             out += c;
     }
     qsizetype begin = 0, end = out.size();
+    // Section labels and editorial marks ([Chorus], {sic}) wrap a word without being part of it.
     const auto trimmable = [](QChar c) {
-        return c.isSpace() || c.unicode() < 32 || IsDoubleQuote(c);
+        return c.isSpace() || c.unicode() < 32 || IsDoubleQuote(c) || c == u'[' || c == u']' ||
+               c == u'{' || c == u'}';
     };
     while (begin < end && trimmable(out.at(begin)))
         ++begin;

@@ -12,11 +12,11 @@ TEST(FoldLookupText, AccentsApostrophesBlanksAndQuotes)
     {
         const char *typed, *folded;
     } cases[] = {
-        {"café", "cafe"},       {"naïve", "naive"},    {"résumé", "resume"}, {"École", "ecole"},
-        {"don’t", "don't"},     {"‘tis", "'tis"},      {" love ", "love"},   {"beard\"", "beard"},
-        {"“night”", "night"},   {"'love'", "love"},    {"goin'", "goin'"},   {"'tis", "'tis"},
-        {"read(1)", "read(1)"}, {"straße", "strasse"}, {"любовь", "любовь"}, // not Latin: kept
-        {"\"\"", ""},
+        {"café", "cafe"},       {"naïve", "naive"},     {"résumé", "resume"}, {"École", "ecole"},
+        {"don’t", "don't"},     {"‘tis", "'tis"},       {" love ", "love"},   {"beard\"", "beard"},
+        {"“night”", "night"},   {"'love'", "love"},     {"goin'", "goin'"},   {"'tis", "'tis"},
+        {"read(1)", "read(1)"}, {"straße", "strasse"},  {"любовь", "любовь"}, // not Latin: kept
+        {"\"\"", ""},           {"[Chorus]", "Chorus"}, {"[verse", "verse"},  {"{sic}", "sic"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FoldLookupText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.folded))
