@@ -705,7 +705,7 @@ void TFrameAdvanced::UIFontChange(QObject *)
     ApplyFontToControls(this, info);
     // The gutters take the face and size, not the colour.
     const QFont font = FontFromInfo(info);
-    for (TEditorGutter *gutter : {lineNumbers_, syllables_, customData_})
+    for (TEditorGutter *gutter : {lineNumbers_, syllables_, rhymeScheme_, customData_})
         gutter->setFont(font);
     meter_->setFont(MeterFont(font));
     EditorFontChange(nullptr);
