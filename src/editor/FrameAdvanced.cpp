@@ -489,6 +489,16 @@ void TFrameAdvanced::ApplyGutterSettings()
         ReloadVerseForms();
 }
 
+// The options page shows what the editor does, so what it stored must be what the editor does
+// after a restart too.
+void TFrameAdvanced::ApplyEditorSettings()
+{
+    const TDictSettings &settings = TDictSettings::Instance();
+    plMain_->SetPersistentBlocks(settings.GetPersistentBlocks(plMain_->PersistentBlocks()));
+    plMain_->SmartTabs = settings.GetSmartTabs(plMain_->SmartTabs);
+    plMain_->SetTabStops(std::clamp(settings.GetTabStops(), 1, 64));
+}
+
 // --- live lookup ---------------------------------------------------------------------------
 
 void TFrameAdvanced::UpdateInfo()
@@ -730,6 +740,7 @@ void TFrameAdvanced::OnlineDictionariesChange(QObject *)
 void TFrameAdvanced::Initialize(int)
 {
     ApplyGutterSettings();
+    ApplyEditorSettings();
     PlaceTabPanels();
 }
 

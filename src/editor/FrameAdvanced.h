@@ -84,6 +84,7 @@ private:
     void BuildEditorPage(QWidget *page);
     void BuildGutters(QWidget *page);
     void ConnectEditor();
+    void ApplyEditorSettings();
     void Subscribe();
     void Unsubscribe();
     void ConnectDocuments();

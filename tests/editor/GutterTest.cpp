@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <tuple>
+
 namespace {
 class Gutters : public FrameFixture
 {
@@ -126,6 +128,21 @@ TEST_F(Gutters, InitializeShowsTheGuttersTheSettingsAskFor)
     EXPECT_FALSE(syllables()->isHidden());
     EXPECT_FALSE(forms()->isHidden());
     EXPECT_TRUE(frame->PanelsPlaced());
+}
+
+TEST_F(Gutters, InitializeAppliesTheStoredEditorSettings)
+{
+    TDictSettings &settings = TDictSettings::Instance();
+    for (const auto &[on, stops, applied] :
+         {std::tuple{true, 3, 3}, {false, 0, 1}, {true, 500, 64}}) {
+        settings.SetPersistentBlocks(on);
+        settings.SetSmartTabs(on);
+        settings.SetTabStops(stops);
+        frame->Initialize(1);
+        EXPECT_EQ(frame->plMain()->PersistentBlocks(), on);
+        EXPECT_EQ(frame->plMain()->SmartTabs, on);
+        EXPECT_EQ(frame->plMain()->TabStops(), applied) << stops;
+    }
 }
 
 TEST_F(Gutters, VerseFormUpdateLoadsThePatternAndSizesTheColumn)
