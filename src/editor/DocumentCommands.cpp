@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -91,7 +93,7 @@ void TDocumentCommands::New()
 
 bool TDocumentCommands::OpenFrom(const QString &folder)
 {
-    const QString path = ChooseFile ? ChooseFile(folder, false) : QString();
+    const QString path = ChooseFile ? ChooseFile(folder, false, QString()) : QString();
     if (path.isEmpty())
         return false;
     SetLastFolder(QFileInfo(path).absolutePath());
@@ -145,9 +147,17 @@ bool TDocumentCommands::Read(const QString &path, QString &text, TDocumentFormat
 
 bool TDocumentCommands::Save()
 {
-    if (fileName_.isEmpty() || !SavesInPlace())
+    if (fileName_.isEmpty())
         return SaveAs();
-    return Write(fileName_);
+    if (SavesInPlace())
+        return Write(fileName_);
+    // A sample in a read-only install, or a file the user may not change: a copy keeps the edits.
+    const QString name = QFileInfo(fileName_).fileName();
+    const QString path = ChooseFile
+                             ? ChooseFile(QDir(SaveFolder()).filePath(name), true,
+                                          QObject::tr("\"%1\" is read-only: save a copy").arg(name))
+                             : QString();
+    return !path.isEmpty() && SaveAs(path);
 }
 
 // A save replaces the file by a new one beside it, so the folder must be writable too.
@@ -158,9 +168,19 @@ bool TDocumentCommands::SavesInPlace() const
            QFileInfo(file.absolutePath()).isWritable();
 }
 
+QString TDocumentCommands::SaveFolder()
+{
+    if (CanWriteFolder(AppFolder()))
+        return AppFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
 bool TDocumentCommands::SaveAs()
 {
-    const QString path = ChooseFile ? ChooseFile(AppFolder(), true) : QString();
+    const QString path = ChooseFile ? ChooseFile(SaveFolder(), true, QString()) : QString();
     return !path.isEmpty() && SaveAs(path);
 }
 

@@ -48,9 +48,10 @@ public:
     std::function<QMessageBox::StandardButton()> AskSaveChanges;
     // Whether to open, read-only, a file that saving would change (a binary file).
     std::function<bool(const QString &path)> AskOpenReadOnly;
-    // The file chosen in an Open (save false) or Save As dialog starting in folder; empty when
-    // cancelled.
-    std::function<QString(const QString &folder, bool save)> ChooseFile;
+    // The file chosen in an Open (save false) or Save As dialog starting at start (a folder, or a
+    // file name to suggest); empty when cancelled. A note says why the dialog came up, if it is
+    // not the user's own choice.
+    std::function<QString(const QString &start, bool save, const QString &note)> ChooseFile;
     std::function<void(const QString &message)> ReportError;
     // "Reload" (true) or "Keep Mine" (false) when another program changed the file under edits.
     std::function<bool(const QString &path)> AskReload;
@@ -75,6 +76,8 @@ public:
     // folder), Save asks for another name.
     bool Save();
     bool SaveAs();
+    // Where Save As starts: the application folder, or the documents folder when it is read-only.
+    static QString SaveFolder();
     bool SaveAs(const QString &path);
     // False when the user cancelled or the save failed; the document then stays as it was.
     bool Close();

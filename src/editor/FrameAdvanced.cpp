@@ -638,8 +638,8 @@ void TFrameAdvanced::ConnectDocuments()
                       "read-only?")
                        .arg(path)) == QMessageBox::Yes;
     };
-    documents_->ChooseFile = [this](const QString &folder, bool save) {
-        return ChooseFile(folder, save);
+    documents_->ChooseFile = [this](const QString &start, bool save, const QString &note) {
+        return ChooseFile(start, save, note);
     };
     documents_->ReportError = [this](const QString &message) { ReportError(message); };
     documents_->AskReload = [this](const QString &path) {
@@ -677,10 +677,12 @@ void TFrameAdvanced::ConnectDocuments()
     };
 }
 
-QString TFrameAdvanced::ChooseFile(const QString &folder, bool save)
+QString TFrameAdvanced::ChooseFile(const QString &start, bool save, const QString &note)
 {
-    QFileDialog dialog(this, save ? tr("Save Cadenzio Document") : tr("Open Cadenzio Document"),
-                       folder, tr("Cadenzio Document (*.txt)"));
+    QString title = save ? tr("Save Cadenzio Document") : tr("Open Cadenzio Document");
+    if (!note.isEmpty())
+        title = QStringLiteral("%1 \u2014 %2").arg(title, note);
+    QFileDialog dialog(this, title, start, tr("Cadenzio Document (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

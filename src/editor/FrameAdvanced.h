@@ -88,7 +88,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ConnectDocuments();
-    QString ChooseFile(const QString &folder, bool save);
+    QString ChooseFile(const QString &start, bool save, const QString &note);
     void ShowThesaurus();
     void SpellCheck();
 

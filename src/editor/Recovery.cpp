@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -47,11 +48,20 @@ bool ReadEntry(const QString &path, TRecoveryStore::TEntry &entry)
     entry.text = object.value("text").toString();
     return true;
 }
+int NextStoreNumber()
+{
+    static std::atomic<int> next{0};
+    return next++;
+}
 } // namespace
 
+// Two stores made in the same millisecond (two windows, or a test) must not share a file.
 TRecoveryStore::TRecoveryStore(const QString &folder)
     : folder_(folder.isEmpty() ? DefaultFolder() : folder),
-      id_(QStringLiteral("%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch()))
+      id_(QStringLiteral("%1-%2-%3")
+              .arg(::getpid())
+              .arg(QDateTime::currentMSecsSinceEpoch())
+              .arg(NextStoreNumber()))
 {}
 
 // The file stays when the caller kept it (text left unsaved at the end), and with it a lock that

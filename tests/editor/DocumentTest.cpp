@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +23,9 @@ protected:
             ++questions;
             return answer;
         };
-        docs->ChooseFile = [this](const QString &folder, bool save) {
-            dialogs << (save ? "save:" : "open:") + folder;
+        docs->ChooseFile = [this](const QString &start, bool save, const QString &why) {
+            dialogs << (save ? "save:" : "open:") + start;
+            note = why;
             return chosen;
         };
         frame->ReportError = [this](const QString &message) { errors << message; };
@@ -52,6 +54,7 @@ protected:
     TDocumentCommands *docs = nullptr;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     QString chosen;
+    QString note;
     int questions = 0;
     QStringList dialogs;
     QStringList errors;
@@ -374,26 +377,44 @@ TEST_F(DocumentTest, AFileSavingWouldChangeOpensReadOnlyOnlyWhenTheUserAgrees)
     EXPECT_TRUE(editor()->isReadOnly());
     chosen.clear();
     EXPECT_FALSE(docs->Save()) << "a save goes to Save As, here cancelled";
-    EXPECT_EQ(dialogs, QStringList{"save:" + AppFolder()});
+    EXPECT_EQ(dialogs, QStringList{"save:" + QDir(AppFolder()).filePath("data.bin")});
+    EXPECT_EQ(note, "\"data.bin\" is read-only: save a copy");
     EXPECT_EQ(Get(binary), bytes);
     Run("FileNew1");
     EXPECT_FALSE(editor()->isReadOnly());
 }
 
-TEST_F(DocumentTest, SaveOfAFileThatCannotBeWrittenAsksForANewName)
+// A user who may write neither the file nor the application folder (a sample of a system-wide
+// install) is offered a copy in the documents folder, and told why.
+TEST_F(DocumentTest, SaveWhereTheUserMayNotWriteOffersACopyInTheDocumentsFolder)
 {
     const QString path = OpenFile(QStringLiteral("sample.txt"), "sample");
     Type(QStringLiteral(" edited"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    chosen.clear();
+    QTemporaryDir home;
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
     const std::string result = InChild([&] {
         if (!DropRoot())
             return std::string("no user to be");
-        const bool saved = docs->Save();
-        return (saved ? "saved " : "not saved ") + dialogs.join(u' ').toStdString() +
-               (errors.isEmpty() ? "" : " error");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const bool savedSample = docs->Save();
+        const QString sampleNote = note;
+        answer = QMessageBox::No;
+        Run("FileNew1");
+        Type(QStringLiteral("verse"));
+        const bool savedNew = docs->Save();
+        return QStringList{savedSample ? "saved" : "not saved", sampleNote,
+                           savedNew ? "saved" : "not saved", note, dialogs.join(u' ')}
+            .join(u'|')
+            .toStdString();
     });
-    EXPECT_EQ(result, "not saved save:" + AppFolder().toStdString());
+    const QString documents = home.path() + QStringLiteral("/Documents");
+    EXPECT_EQ(result,
+              QStringList({"not saved", "\"sample.txt\" is read-only: save a copy", "not saved", "",
+                           "save:" + documents + "/sample.txt save:" + documents})
+                  .join(u'|')
+                  .toStdString());
     EXPECT_EQ(Get(path), QByteArray("sample"));
 }
 
