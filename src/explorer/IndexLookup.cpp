@@ -137,7 +137,8 @@ TIndexLookup::TIndexLookup(TReader reader, std::uint32_t indexSize)
     : reader_(std::move(reader)), indexSize_(indexSize)
 {}
 
-std::array<std::string, 7> TIndexLookup::LoadDirectory(const std::uint8_t *data, std::size_t size)
+std::array<std::string_view, 7> TIndexLookup::LoadDirectory(const std::uint8_t *data,
+                                                            std::size_t size)
 {
     auto need = [&](std::size_t pos, std::size_t n) {
         if (pos > size || size - pos < n)
@@ -163,13 +164,13 @@ std::array<std::string, 7> TIndexLookup::LoadDirectory(const std::uint8_t *data,
     directory_ = data;
     blockNumbers_.clear();
     tokens_.LoadTable(data, size, pos);
-    std::array<std::string, 7> strings;
-    for (std::string &s : strings) {
+    std::array<std::string_view, 7> strings;
+    for (std::string_view &s : strings) {
         need(pos, 4);
         const std::uint32_t length = Read32(data + pos);
         pos += 4;
         need(pos, length);
-        s.assign(reinterpret_cast<const char *>(data + pos), length);
+        s = std::string_view(reinterpret_cast<const char *>(data + pos), length);
         pos += length;
     }
     cache_.clear();

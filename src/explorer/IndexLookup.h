@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One headword of the word index.
@@ -60,9 +61,9 @@ public:
     TIndexLookup(TReader reader, std::uint32_t indexSize);
 
     // Checks the directory (buckets, token table, word-form strings) in the bytes between
-    // DirectoryStart and the notice; returns the seven word-form strings. The buckets are read
-    // where they lie, so data must outlive the index.
-    std::array<std::string, 7> LoadDirectory(const std::uint8_t *data, std::size_t size);
+    // DirectoryStart and the notice; returns the seven word-form strings where they lie. The
+    // buckets too are read in place, so data must outlive the index and the strings' use.
+    std::array<std::string_view, 7> LoadDirectory(const std::uint8_t *data, std::size_t size);
 
     const TIndexDiskRec &FindBlock(std::uint16_t blockKey);
     const TIndexDiskRec &FindWord(const std::string &searchKey);

@@ -96,6 +96,7 @@ void TLexDatabase::Forget()
 {
     opened_ = false;
     index_.reset();
+    morpher_.SetStringViews({}); // they lie in the contents
     contents_ = {};
 }
 
@@ -109,7 +110,7 @@ void TLexDatabase::Open()
     if (opened_)
         return;
     TLexFileGuard guard(*this);
-    index_.reset();
+    Forget();
     contents_ = file_.Contents();
     identity_ = file_.Identity();
     fileSize_ = contents_.Bytes().size();
@@ -125,10 +126,7 @@ void TLexDatabase::Open()
             return ReadAt(std::uint64_t(indexStart) + offset, length);
         },
         trailer_.DirectoryStart - trailer_.IndexStart);
-    std::array<std::string, 7> strings = index->LoadDirectory(directory.data(), directory.size());
-    TWordMorpher::TFormStrings forms;
-    std::move(strings.begin(), strings.end(), forms.begin());
-    morpher_.SetStrings(std::move(forms));
+    morpher_.SetStringViews(index->LoadDirectory(directory.data(), directory.size()));
     index_ = std::move(index);
     opened_ = true;
 }

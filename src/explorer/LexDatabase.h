@@ -84,7 +84,8 @@ private:
     TLexFile file_;
     int openCount_ = 0;
     bool opened_ = false;
-    // The index reads its directory and blocks in place: declared first, freed after it.
+    // The index and the morpher read the directory and blocks in place: declared first, freed
+    // after them.
     TLexContents contents_;
     std::vector<std::int64_t> identity_;
     std::uint64_t fileSize_ = 0;
