@@ -1,7 +1,6 @@
 #include "WordMorpher.h"
 
 #include <algorithm>
-#include <functional>
 
 using namespace WordUtils;
 
@@ -296,21 +295,17 @@ int TWordMorpher::ExceptionBases(int pos, const std::string &word,
     if (!exceptions || word.empty())
         return 0;
     const std::string_view text = *exceptions;
-    // Every line holds commas: a searcher that skips by the whole
-    // needle reads a fraction of the text that a search for its first character would.
     const std::string needle = ',' + word;
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
     int field = 0;
-    for (auto at = std::search(text.begin(), text.end(), searcher); at != text.end();
-         at = std::search(at + 1, text.end(), searcher)) {
-        const std::size_t end = std::size_t(at - text.begin()) + needle.size();
+    for (std::size_t at = text.find(needle); at != std::string_view::npos;
+         at = text.find(needle, at + 1)) {
+        const std::size_t end = at + needle.size();
         if (end >= text.size() || (text[end] != ',' && text[end] != '\n'))
             continue;
-        // npos + 1 is 0: the first line needs no LF before it.
-        const std::size_t lineStart = text.rfind('\n', std::size_t(at - text.begin())) + 1;
+        const std::size_t lineStart = text.rfind('\n', at) + 1; // the list starts with LF
         const std::size_t baseEnd = text.find(',', lineStart);
         list.emplace_back(text.substr(lineStart, baseEnd - lineStart));
-        field = int(std::count(text.begin() + lineStart, at + 1, ','));
+        field = int(std::count(text.begin() + lineStart, text.begin() + at + 1, ','));
     }
     return field;
 }
