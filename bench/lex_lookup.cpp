@@ -59,12 +59,14 @@ void BM_TypesOfEntityByLevel(benchmark::State &state)
 }
 BENCHMARK(BM_TypesOfEntityByLevel)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
-long ResidentKilobytes()
+// A field of /proc/self/status in kB: RssAnon is the process's own memory, RssFile the pages of
+// mapped files (cz.lex among them), shared with the page cache and given back under pressure.
+long StatusKilobytes(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return 0;
 }
 
@@ -73,19 +75,21 @@ long HeapKilobytes()
     return long(mallinfo2().uordblks / 1024);
 }
 
-// What an open database holds after a few lookups: heap in use (directory, word-form strings,
-// cached blocks, the last result), which an allocator that reuses freed memory cannot hide,
-// and the resident memory added.
+// What an open database holds after a few lookups: heap in use (sorted word-form lines, cached
+// blocks, the last result), which an allocator that reuses freed memory cannot hide, and the
+// resident memory added, the process's own apart from the mapped file's pages.
 void BM_OpenDatabaseMemory(benchmark::State &state)
 {
     for (auto _ : state) {
-        const long heap = HeapKilobytes(), resident = ResidentKilobytes();
+        const long heap = HeapKilobytes(), anon = StatusKilobytes("RssAnon"),
+                   file = StatusKilobytes("RssFile");
         TLexDatabase db;
         db.SetFileName(LexFile);
         for (const char *word : Words)
             SynonymsShown(db, word);
         state.counters["held_heap_kB"] = double(HeapKilobytes() - heap);
-        state.counters["added_rss_kB"] = double(ResidentKilobytes() - resident);
+        state.counters["added_rss_anon_kB"] = double(StatusKilobytes("RssAnon") - anon);
+        state.counters["added_rss_file_kB"] = double(StatusKilobytes("RssFile") - file);
     }
 }
 BENCHMARK(BM_OpenDatabaseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@ void TDataCompressor::Clear()
     isToken_.fill(false);
     for (auto &list : byFirst_)
         list.clear();
+    byFirstBuilt_ = false;
 }
 
 void TDataCompressor::SetTokens(const std::vector<std::pair<unsigned char, std::string>> &tokens)
@@ -27,13 +28,21 @@ void TDataCompressor::SetTokens(const std::vector<std::pair<unsigned char, std::
         strings_[code] = text;
         isToken_[code] = true;
     }
-    for (const auto &[code, text] : tokens)
+}
+
+// Only a writer compresses; a reader, opening the database, never pays for these lists.
+void TDataCompressor::BuildByFirst() const
+{
+    if (byFirstBuilt_)
+        return;
+    for (const auto &[code, text] : tokens_)
         if (!text.empty() && code != 0)
             byFirst_[static_cast<unsigned char>(text[0])].emplace_back(text, code);
     for (auto &list : byFirst_)
         std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
             return a.first.size() > b.first.size();
         });
+    byFirstBuilt_ = true;
 }
 
 void TDataCompressor::LoadTable(const std::uint8_t *data, std::size_t size, std::size_t &pos)
@@ -101,6 +110,7 @@ std::string TDataCompressor::Compress(std::string_view text) const
 {
     // The shortest parse: cost[i] is the least output for text[i..], choice[i] the token taken
     // there (0 for a literal byte).
+    BuildByFirst();
     const std::size_t n = text.size();
     std::vector<std::uint32_t> cost(n + 1, 0);
     std::vector<unsigned char> choice(n, 0);

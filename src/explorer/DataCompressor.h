@@ -32,6 +32,9 @@ private:
     std::array<std::string, 256> strings_;
     std::vector<std::pair<unsigned char, std::string>> tokens_;
     std::array<bool, 256> isToken_{};
-    // Per first byte, the tokens starting with it, longest first.
-    std::array<std::vector<std::pair<std::string, unsigned char>>, 256> byFirst_;
+    void BuildByFirst() const;
+
+    // Per first byte, the tokens starting with it, longest first; made on the first Compress.
+    mutable std::array<std::vector<std::pair<std::string, unsigned char>>, 256> byFirst_;
+    mutable bool byFirstBuilt_ = false;
 };

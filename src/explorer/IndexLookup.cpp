@@ -137,87 +137,103 @@ TIndexLookup::TIndexLookup(TReader reader, std::uint32_t indexSize)
     : reader_(std::move(reader)), indexSize_(indexSize)
 {}
 
-std::array<std::string, 7> TIndexLookup::LoadDirectory(const std::uint8_t *data, std::size_t size)
+std::array<std::string_view, 7> TIndexLookup::LoadDirectory(const std::uint8_t *data,
+                                                            std::size_t size)
 {
     auto need = [&](std::size_t pos, std::size_t n) {
         if (pos > size || size - pos < n)
             throw ELexError("Invalid word index directory");
     };
+    // One pass over the entries where they lie, checking what Locate relies on: sub-keys
+    // ascending within a bucket and every block inside the index, each starting no earlier
+    // than the one before it, so that a block ends where the next one begins.
     std::size_t pos = 0;
-    std::vector<std::pair<std::uint16_t, std::uint32_t>> order; // (key, offset) in file order
-    order.reserve(size / 4); // sized once: a fresh process pays for every page it touches
-    for (int bucket = 0; bucket < 256; ++bucket) {
+    std::uint32_t previous = 0;
+    for (TBucket &bucket : buckets_) {
         need(pos, 1);
-        const int count = data[pos++];
-        need(pos, std::size_t(count) * 4);
-        buckets_[bucket].clear();
-        buckets_[bucket].reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i, pos += 4) {
-            const std::uint8_t sub = data[pos];
+        bucket = {std::uint32_t(pos + 1), data[pos]};
+        ++pos;
+        need(pos, std::size_t(bucket.count) * 4);
+        for (int i = 0; i < bucket.count; ++i, pos += 4) {
             const std::uint32_t offset = data[pos + 1] | data[pos + 2] << 8 | data[pos + 3] << 16;
-            if (!buckets_[bucket].empty() && buckets_[bucket].back().subKey >= sub)
+            if ((i > 0 && data[pos - 4] >= data[pos]) || offset < previous || offset > indexSize_)
                 throw ELexError("Invalid word index directory");
-            buckets_[bucket].push_back({sub, offset, 0});
-            order.emplace_back(std::uint16_t(bucket << 8 | sub), offset);
+            previous = offset;
         }
     }
-    // A block ends where the next one in directory order begins.
-    std::size_t next = 0;
-    for (auto &bucket : buckets_)
-        for (TDirEntry &entry : bucket) {
-            ++next;
-            const std::uint32_t end = next < order.size() ? order[next].second : indexSize_;
-            if (entry.offset > end || end > indexSize_)
-                throw ELexError("Invalid word index directory");
-            entry.length = end - entry.offset;
-        }
-    // In ascending order without a sort: every key is unique (checked above), so marking them
-    // and reading the marks back is enough, and cheaper on every open.
-    std::vector<bool> present(0x10000);
-    for (const auto &[key, offset] : order)
-        present[BlockNumber(key)] = true;
+    directory_ = data;
     blockNumbers_.clear();
-    blockNumbers_.reserve(order.size());
-    for (std::uint32_t number = 0; number < present.size(); ++number)
-        if (present[number])
-            blockNumbers_.push_back(std::uint16_t(number));
     tokens_.LoadTable(data, size, pos);
-    std::array<std::string, 7> strings;
-    for (std::string &s : strings) {
+    std::array<std::string_view, 7> strings;
+    for (std::string_view &s : strings) {
         need(pos, 4);
         const std::uint32_t length = Read32(data + pos);
         pos += 4;
         need(pos, length);
-        s.assign(reinterpret_cast<const char *>(data + pos), length);
+        s = std::string_view(reinterpret_cast<const char *>(data + pos), length);
         pos += length;
     }
     cache_.clear();
     return strings;
 }
 
-const TIndexLookup::TDirEntry *TIndexLookup::Locate(std::uint16_t blockKey) const
+std::optional<TIndexLookup::TDirEntry> TIndexLookup::Locate(std::uint16_t blockKey) const
 {
-    const std::vector<TDirEntry> &bucket = buckets_[blockKey >> 8];
+    if (!directory_)
+        return std::nullopt;
+    const int b = blockKey >> 8;
+    const std::uint8_t *const first = directory_ + buckets_[b].start;
+    const std::uint8_t *const last = first + 4 * buckets_[b].count;
     const std::uint8_t sub = blockKey & 0xFF;
-    int lo = 0, hi = int(bucket.size()) - 1;
+    int lo = 0, hi = buckets_[b].count - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) >> 1;
-        if (bucket[mid].subKey < sub)
+        const std::uint8_t *entry = first + 4 * mid;
+        if (entry[0] < sub) {
             lo = mid + 1;
-        else if (bucket[mid].subKey > sub)
+        } else if (entry[0] > sub) {
             hi = mid - 1;
-        else
-            return &bucket[mid];
+        } else {
+            // The block ends where the next one in directory order begins: the next entry of
+            // this bucket, else the first of the next bucket that has one.
+            const std::uint8_t *next = entry + 4 < last ? entry + 4 : nullptr;
+            for (int n = b + 1; !next && n < 256; ++n)
+                if (buckets_[n].count)
+                    next = directory_ + buckets_[n].start;
+            auto offsetAt = [](const std::uint8_t *p) {
+                return std::uint32_t(p[1] | p[2] << 8 | p[3] << 16);
+            };
+            const std::uint32_t offset = offsetAt(entry);
+            const std::uint32_t end = next ? offsetAt(next) : indexSize_;
+            return TDirEntry{sub, offset, end - offset};
+        }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::shared_ptr<TIndexDiskRec> TIndexLookup::ReadBlock(const TDirEntry &entry) const
 {
-    const std::vector<std::uint8_t> bytes = reader_(entry.offset, entry.length);
+    const std::span<const std::uint8_t> bytes = reader_(entry.offset, entry.length);
     auto block = std::make_shared<TIndexDiskRec>();
     block->Decode(bytes.data(), bytes.size(), tokens_);
     return block;
+}
+
+const std::vector<std::uint16_t> &TIndexLookup::BlockNumbers()
+{
+    if (!blockNumbers_.empty() || !directory_)
+        return blockNumbers_;
+    // In ascending order without a sort: every key is unique (LoadDirectory checked), so
+    // marking them and reading the marks back is enough.
+    std::vector<bool> present(0x10000);
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < buckets_[b].count; ++i)
+            present[BlockNumber(std::uint16_t(b << 8 | directory_[buckets_[b].start + 4 * i]))] =
+                true;
+    for (std::uint32_t number = 0; number < present.size(); ++number)
+        if (present[number])
+            blockNumbers_.push_back(std::uint16_t(number));
+    return blockNumbers_;
 }
 
 const TIndexDiskRec &TIndexLookup::FindBlock(std::uint16_t blockKey)
@@ -227,7 +243,7 @@ const TIndexDiskRec &TIndexLookup::FindBlock(std::uint16_t blockKey)
             std::rotate(cache_.begin() + i, cache_.begin() + i + 1, cache_.end());
             return *cache_.back().second;
         }
-    const TDirEntry *entry = Locate(blockKey);
+    const std::optional<TDirEntry> entry = Locate(blockKey);
     if (!entry)
         return emptyBlock_;
     auto block = ReadBlock(*entry);
@@ -249,7 +265,8 @@ int TIndexLookup::NearestEntries(std::vector<TNearEntry> &list, int n, const std
     const std::uint16_t number = BlockNumber(BlockKey(key));
     std::vector<TNearEntry> found;
     auto collect = [&](std::uint16_t blockNumber) {
-        const TDirEntry *entry = Locate(BlockNumber(blockNumber)); // the swap is its own inverse
+        // The swap is its own inverse.
+        const std::optional<TDirEntry> entry = Locate(BlockNumber(blockNumber));
         if (!entry)
             return;
         const auto block = ReadBlock(*entry);
@@ -264,11 +281,12 @@ int TIndexLookup::NearestEntries(std::vector<TNearEntry> &list, int n, const std
                              rec.SearchKey});
         }
     };
-    const auto start = std::lower_bound(blockNumbers_.begin(), blockNumbers_.end(), number);
-    for (auto it = start; it != blockNumbers_.end() && found.size() < std::size_t(n); ++it)
+    const std::vector<std::uint16_t> &numbers = BlockNumbers();
+    const auto start = std::lower_bound(numbers.begin(), numbers.end(), number);
+    for (auto it = start; it != numbers.end() && found.size() < std::size_t(n); ++it)
         collect(*it);
     const std::size_t upper = found.size();
-    for (auto it = start; it != blockNumbers_.begin() && found.size() - upper < std::size_t(n);)
+    for (auto it = start; it != numbers.begin() && found.size() - upper < std::size_t(n);)
         collect(*--it);
     std::stable_sort(found.begin(), found.end(), [](const TNearEntry &a, const TNearEntry &b) {
         return a.SearchKey < b.SearchKey;

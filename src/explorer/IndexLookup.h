@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One headword of the word index.
@@ -51,21 +54,21 @@ class TIndexLookup
 {
 public:
     static constexpr std::size_t CacheSize = 12;
-    // Reads length bytes at an offset relative to the first index block.
+    // The length bytes at an offset relative to the first index block (fewer at the end).
     using TReader =
-        std::function<std::vector<std::uint8_t>(std::uint32_t offset, std::uint32_t length)>;
+        std::function<std::span<const std::uint8_t>(std::uint32_t offset, std::uint32_t length)>;
 
     TIndexLookup(TReader reader, std::uint32_t indexSize);
 
-    // Parses the directory (buckets, token table, word-form strings) from the bytes between
-    // DirectoryStart and the notice; returns the seven word-form strings.
-    std::array<std::string, 7> LoadDirectory(const std::uint8_t *data, std::size_t size);
+    // Checks the directory (buckets, token table, word-form strings) in the bytes between
+    // DirectoryStart and the notice; returns the seven word-form strings where they lie. The
+    // buckets too are read in place, so data must outlive the index and the strings' use.
+    std::array<std::string_view, 7> LoadDirectory(const std::uint8_t *data, std::size_t size);
 
     const TIndexDiskRec &FindBlock(std::uint16_t blockKey);
     const TIndexDiskRec &FindWord(const std::string &searchKey);
     const TDataCompressor &Tokens() const { return tokens_; }
     const std::string &LastSearchKey() const { return lastKey_; }
-    std::size_t BlockCount() const { return blockNumbers_.size(); }
 
     // About n entries on either side of word (default: the last search key), sorted by search
     // key; returns the index at which word sorts, at most the last.
@@ -78,13 +81,21 @@ private:
         std::uint32_t offset;
         std::uint32_t length;
     };
-    const TDirEntry *Locate(std::uint16_t blockKey) const;
+    struct TBucket
+    {
+        std::uint32_t start; // of its first entry in the directory
+        std::uint8_t count;
+    };
+    std::optional<TDirEntry> Locate(std::uint16_t blockKey) const;
     std::shared_ptr<TIndexDiskRec> ReadBlock(const TDirEntry &entry) const;
+    const std::vector<std::uint16_t> &BlockNumbers();
 
     TReader reader_;
     std::uint32_t indexSize_;
-    std::array<std::vector<TDirEntry>, 256> buckets_;
-    std::vector<std::uint16_t> blockNumbers_; // first code byte * 256 + second, ascending
+    const std::uint8_t *directory_ = nullptr;
+    std::array<TBucket, 256> buckets_{};
+    // First code byte * 256 + second, ascending; made for the first Nearest list.
+    std::vector<std::uint16_t> blockNumbers_;
     TDataCompressor tokens_;
     std::vector<std::pair<std::uint16_t, std::shared_ptr<TIndexDiskRec>>> cache_;
     TIndexDiskRec emptyBlock_;

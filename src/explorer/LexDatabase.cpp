@@ -69,16 +69,20 @@ void TLexDatabase::SetFileName(const std::string &name)
     if (openCount_ > 0)
         throw ELexError("Cannot change open database file");
     fileName_ = name;
-    opened_ = false;
-    index_.reset();
+    Forget();
     query_.Clear();
     lastWord_.clear();
 }
 
 void TLexDatabase::OpenFile()
 {
-    if (openCount_ == 0)
+    if (openCount_ == 0) {
         file_.Open(fileName_);
+        // A file replaced or rewritten since it was read is read afresh, never mixed with
+        // what was kept of the old one.
+        if (opened_ && file_.Identity() != identity_)
+            Forget();
+    }
     ++openCount_;
 }
 
@@ -88,17 +92,17 @@ void TLexDatabase::CloseFile()
         file_.Close();
 }
 
-std::vector<std::uint8_t> TLexDatabase::ReadAt(std::uint64_t offset, std::uint64_t length)
+void TLexDatabase::Forget()
 {
-    TLexFileGuard guard(*this);
-    const std::uint64_t size = file_.Size();
-    if (offset >= size)
-        return {};
-    length = std::min(length, size - offset);
-    std::vector<std::uint8_t> bytes(length);
-    if (!file_.ReadAt(offset, bytes.data(), bytes.size()))
-        throw ELexError("Read error in word explorer database");
-    return bytes;
+    opened_ = false;
+    index_.reset();
+    morpher_.SetStringViews({}); // they lie in the contents
+    contents_ = {};
+}
+
+std::span<const std::uint8_t> TLexDatabase::ReadAt(std::uint64_t offset, std::uint64_t length) const
+{
+    return contents_.At(offset, length);
 }
 
 void TLexDatabase::Open()
@@ -106,12 +110,15 @@ void TLexDatabase::Open()
     if (opened_)
         return;
     TLexFileGuard guard(*this);
-    fileSize_ = file_.Size();
+    Forget();
+    contents_ = file_.Contents();
+    identity_ = file_.Identity();
+    fileSize_ = contents_.Bytes().size();
     if (fileSize_ < TLexTrailer::Size)
         InvalidFile();
-    const std::vector<std::uint8_t> tail = ReadAt(fileSize_ - TLexTrailer::Size, TLexTrailer::Size);
-    trailer_ = TLexTrailer::Parse(tail.data(), fileSize_);
-    const std::vector<std::uint8_t> directory =
+    trailer_ = TLexTrailer::Parse(ReadAt(fileSize_ - TLexTrailer::Size, TLexTrailer::Size).data(),
+                                  fileSize_);
+    const std::span<const std::uint8_t> directory =
         ReadAt(trailer_.DirectoryStart, fileSize_ - TLexTrailer::Size - trailer_.DirectoryStart);
     const std::uint32_t indexStart = trailer_.IndexStart;
     auto index = std::make_unique<TIndexLookup>(
@@ -119,10 +126,7 @@ void TLexDatabase::Open()
             return ReadAt(std::uint64_t(indexStart) + offset, length);
         },
         trailer_.DirectoryStart - trailer_.IndexStart);
-    std::array<std::string, 7> strings = index->LoadDirectory(directory.data(), directory.size());
-    TWordMorpher::TFormStrings forms;
-    std::move(strings.begin(), strings.end(), forms.begin());
-    morpher_.SetStrings(std::move(forms));
+    morpher_.SetStringViews(index->LoadDirectory(directory.data(), directory.size()));
     index_ = std::move(index);
     opened_ = true;
 }
@@ -149,7 +153,7 @@ std::unique_ptr<TSynset> TLexDatabase::ReadSense(std::uint32_t pointer)
     const int pos = SectionOf(pointer);
     const std::uint64_t room =
         std::min<std::uint64_t>(TSynset::MaxRecordSize, trailer_.IndexStart - pointer);
-    const std::vector<std::uint8_t> bytes = ReadAt(pointer, room);
+    const std::span<const std::uint8_t> bytes = ReadAt(pointer, room);
     auto sense = std::make_unique<TSynset>();
     sense->Read(bytes.data(), bytes.size(), index_->Tokens());
     for (const TSynsetPointer &p : sense->Pointers)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,10 @@ public:
     const TLexTrailer &Trailer() const { return trailer_; }
 
 private:
-    std::vector<std::uint8_t> ReadAt(std::uint64_t offset, std::uint64_t length);
+    // The file's bytes at offset, cut at its end; valid until the file is read afresh.
+    std::span<const std::uint8_t> ReadAt(std::uint64_t offset, std::uint64_t length) const;
+    // Drops what was read of the file (directory, blocks), so that Open reads it again.
+    void Forget();
     void ProcessEntry(const TIndexRec &entry, std::uint16_t mask, int formKind);
     // The index entries with a search key, the one spelled exactly like word first.
     std::vector<TIndexRec> Entries(const std::string &key, const std::string &word);
@@ -80,6 +84,10 @@ private:
     TLexFile file_;
     int openCount_ = 0;
     bool opened_ = false;
+    // The index and the morpher read the directory and blocks in place: declared first, freed
+    // after them.
+    TLexContents contents_;
+    std::vector<std::int64_t> identity_;
     std::uint64_t fileSize_ = 0;
     TLexTrailer trailer_;
     std::unique_ptr<TIndexLookup> index_;

@@ -82,18 +82,35 @@ std::size_t FindLine(std::string_view list, const std::vector<TWordMorpher::TLin
 
 void TWordMorpher::SetStrings(TFormStrings strings)
 {
-    strings_ = std::move(strings);
+    owned_ = std::move(strings);
+    TFormViews views;
+    std::copy(owned_.begin(), owned_.end(), views.begin());
+    strings_ = views;
+    sortedBuilt_.fill(false);
     variantsBuilt_ = false;
     variants_.clear();
-    for (int list = 0; list < FormStringCount; ++list)
-        sorted_[list] =
-            list == fsSpellingVariants
-                ? std::vector<TLineField>()
-                : SortedLines(strings_[list], list <= fsAdjectiveExceptions ? ',' : '\n');
+}
+
+void TWordMorpher::SetStringViews(const TFormViews &strings)
+{
+    owned_ = {};
+    strings_ = strings;
+    sortedBuilt_.fill(false);
+    variantsBuilt_ = false;
+    variants_.clear();
+}
+
+const std::vector<TWordMorpher::TLineField> &TWordMorpher::Sorted(int list) const
+{
+    if (!sortedBuilt_[list]) {
+        sorted_[list] = SortedLines(strings_[list], list <= fsAdjectiveExceptions ? ',' : '\n');
+        sortedBuilt_[list] = true;
+    }
+    return sorted_[list];
 }
 
 // Adverbs share the adjectives' list (well: better, best).
-const std::string *TWordMorpher::ExceptionList(int pos) const
+const std::string_view *TWordMorpher::ExceptionList(int pos) const
 {
     return pos >= 0 && pos <= 3 ? &strings_[std::min(pos, 2)] : nullptr;
 }
@@ -104,7 +121,7 @@ bool TWordMorpher::InList(TFormString list, std::string_view word) const
     if (key.empty())
         return false;
     if (list == fsComparableStems || list == fsDoublingVerbs || list == fsBritishDoublingVerbs)
-        return FindLine(strings_[list], sorted_[list], key) != std::string_view::npos;
+        return FindLine(strings_[list], Sorted(list), key) != std::string_view::npos;
     return strings_[list].find('\n' + key + '\n') != std::string::npos;
 }
 
@@ -119,7 +136,7 @@ std::vector<std::string> TWordMorpher::ExceptionLine(int pos, std::string_view w
         return {};
     pos = std::min(pos, 2);
     const std::string_view list = strings_[pos];
-    const std::size_t start = FindLine(list, sorted_[pos], word);
+    const std::size_t start = FindLine(list, Sorted(pos), word);
     if (start == std::string_view::npos)
         return {};
     const std::size_t end = list.find('\n', start);
@@ -274,20 +291,21 @@ void TWordMorpher::AllForms(const std::string &word, int pos, std::vector<std::s
 int TWordMorpher::ExceptionBases(int pos, const std::string &word,
                                  std::vector<std::string> &list) const
 {
-    const std::string *text = ExceptionList(pos);
-    if (!text || word.empty())
+    const std::string_view *exceptions = ExceptionList(pos);
+    if (!exceptions || word.empty())
         return 0;
+    const std::string_view text = *exceptions;
     const std::string needle = ',' + word;
     int field = 0;
-    for (std::size_t at = text->find(needle); at != std::string::npos;
-         at = text->find(needle, at + 1)) {
+    for (std::size_t at = text.find(needle); at != std::string_view::npos;
+         at = text.find(needle, at + 1)) {
         const std::size_t end = at + needle.size();
-        if (end >= text->size() || ((*text)[end] != ',' && (*text)[end] != '\n'))
+        if (end >= text.size() || (text[end] != ',' && text[end] != '\n'))
             continue;
-        const std::size_t lineStart = text->rfind('\n', at) + 1; // the list starts with LF
-        const std::size_t baseEnd = text->find(',', lineStart);
-        list.push_back(text->substr(lineStart, baseEnd - lineStart));
-        field = int(std::count(text->begin() + lineStart, text->begin() + at + 1, ','));
+        const std::size_t lineStart = text.rfind('\n', at) + 1; // the list starts with LF
+        const std::size_t baseEnd = text.find(',', lineStart);
+        list.emplace_back(text.substr(lineStart, baseEnd - lineStart));
+        field = int(std::count(text.begin() + lineStart, text.begin() + at + 1, ','));
     }
     return field;
 }
@@ -467,7 +485,7 @@ std::string TWordMorpher::FormsText(const std::string &word, int pos) const
 
 std::string TWordMorpher::ConvertSpelling(std::string_view text, int dialect) const
 {
-    const std::string &list = strings_[fsSpellingVariants];
+    const std::string_view list = strings_[fsSpellingVariants];
     if (list.empty() || dialect == 2)
         return std::string(text);
     if (!variantsBuilt_) {

@@ -26,6 +26,7 @@ public:
         FormStringCount
     };
     using TFormStrings = std::array<std::string, FormStringCount>;
+    using TFormViews = std::array<std::string_view, FormStringCount>;
     // Where a line of a word-form string starts and how long its key is.
     struct TLineField
     {
@@ -33,7 +34,9 @@ public:
     };
 
     void SetStrings(TFormStrings strings);
-    const TFormStrings &Strings() const { return strings_; }
+    // Strings kept by the caller, which must outlive their use here (the database's file).
+    void SetStringViews(const TFormViews &strings);
+    const TFormViews &Strings() const { return strings_; }
 
     bool British = true;
     bool ForcePlural = false;
@@ -57,15 +60,19 @@ public:
     int ExceptionBases(int pos, const std::string &word, std::vector<std::string> &list) const;
 
 private:
-    const std::string *ExceptionList(int pos) const;
+    const std::string_view *ExceptionList(int pos) const;
+    // A list's lines in key order, sorted when first asked for: a lookup needs few lists.
+    const std::vector<TLineField> &Sorted(int list) const;
     std::string InflectVerb(const std::string &word, int kind) const;
     std::string InflectAdjective(const std::string &word, int kind) const;
     std::string Plural(const std::string &word) const;
     bool IsDoubling(std::string_view word) const;
 
-    TFormStrings strings_;
+    TFormStrings owned_;
+    TFormViews strings_;
     // Per list, its lines' keys in sorted order, for binary search.
-    std::array<std::vector<TLineField>, FormStringCount> sorted_;
+    mutable std::array<std::vector<TLineField>, FormStringCount> sorted_;
+    mutable std::array<bool, FormStringCount> sortedBuilt_{};
     mutable bool variantsBuilt_ = false;
     mutable std::map<std::string, std::string> variants_;
 };

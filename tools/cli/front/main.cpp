@@ -27,9 +27,10 @@ std::string OwnFolder(const char *argv0)
 
 int RunLex(const std::string &dataDir, std::vector<std::string> args)
 {
-    // The user's locale, as Qt sets it for the other commands: the system's reasons (a file
-    // that cannot be opened) come in the user's language.
-    std::setlocale(LC_ALL, "");
+    // The system's reasons (a file that cannot be opened) come in the user's language, as
+    // with the other commands; the other categories, unused here, are not worth loading.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     try {
         return TLexCommand(dataDir, std::cout, std::cerr).Run(args);
     } catch (const std::exception &e) {
