@@ -215,8 +215,9 @@ TEST_F(RealFormsTest, RelationTabsAndWordsThatCanBeShown)
         db.Lookup(t.word);
         const bool offered = db.Query().AvailableRelations() & (1u << t.relation);
         EXPECT_EQ(offered, t.offered) << t.word;
-        if (offered)
+        if (offered) {
             EXPECT_FALSE(db.Query().RelatedByTypes(1u << t.relation).empty()) << t.word;
+        }
     }
     // Two word-to-word pointers into one sense give both words.
     const std::pair<const char *, std::vector<std::string>> derived[] = {
