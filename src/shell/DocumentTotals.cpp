@@ -1,5 +1,8 @@
 #include "DocumentTotals.h"
 
+#include "DictionaryList.h"
+#include "Settings.h"
+#include "SyllableTable.h"
 #include "Syllables.h"
 
 #include <QPlainTextEdit>
@@ -22,7 +25,7 @@ TDocumentTotals::TDocumentTotals(QPlainTextEdit *editor, QObject *parent)
     connect(editor, &QPlainTextEdit::selectionChanged, &timer_, qOverload<>(&QTimer::start));
 }
 
-QString TDocumentTotals::Describe(const QString &text)
+QString TDocumentTotals::Describe(const QString &text, const TLineCounter &countLine)
 {
     if (text.trimmed().isEmpty())
         return {};
@@ -35,7 +38,8 @@ QString TDocumentTotals::Describe(const QString &text)
         return totals;
     qsizetype syllables = 0;
     for (const QString &line : lines)
-        syllables += CountLineSyllables(line);
+        if (!IsSectionLabel(line))
+            syllables += countLine ? countLine(line) : CountLineSyllables(line);
     return totals + QStringLiteral(", ") + Counted(syllables, "1 syllable", "%1 syllables");
 }
 
@@ -48,5 +52,10 @@ void TDocumentTotals::Count()
     const QTextCursor cursor = editor_->textCursor();
     QString text = cursor.hasSelection() ? cursor.selectedText() : editor_->toPlainText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    emit Changed(Describe(text));
+    // The gutter's own count, so that the total is the sum of the numbers beside the lines.
+    const TSyllableTable &table = TDictionaryList::Instance().Syllables();
+    const bool byTable = TDictSettings::Instance().GetSyllablesFromDictionary();
+    emit Changed(Describe(text, [&](const QString &line) {
+        return byTable ? table.CountLine(line) : CountLineSyllables(line);
+    }));
 }

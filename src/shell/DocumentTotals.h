@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QPlainTextEdit;
 
 // Counts the words, lines and syllables of the editor's selection, or of the whole text when
@@ -19,8 +21,10 @@ public:
 
     TDocumentTotals(QPlainTextEdit *editor, QObject *parent);
 
+    using TLineCounter = std::function<int(const QString &line)>;
     // "12 words, 3 lines, 18 syllables" ("1 word, 1 line, 1 syllable"); empty for no text.
-    static QString Describe(const QString &text);
+    // Section labels ([Chorus]) have no syllables, as in the gutter.
+    static QString Describe(const QString &text, const TLineCounter &countLine = {});
 
 signals:
     void Changed(const QString &totals);

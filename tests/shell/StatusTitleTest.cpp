@@ -158,7 +158,8 @@ TEST(DocumentTotals, CountsWordsLinesAndSyllables)
     } cases[] = {{"", ""},
                  {"  \n ", ""},
                  {"love", "1 word, 1 line, 1 syllable"},
-                 {"shall I compare thee\nto a summer's day", "8 words, 2 lines, 10 syllables"}};
+                 {"shall I compare thee\nto a summer's day", "8 words, 2 lines, 10 syllables"},
+                 {"[Chorus]\nlove", "2 words, 2 lines, 1 syllable"}};
     for (const auto &c : cases)
         EXPECT_EQ(TDocumentTotals::Describe(QString::fromUtf8(c.text)), QString::fromUtf8(c.totals))
             << c.text;
