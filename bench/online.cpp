@@ -104,7 +104,14 @@ void BM_DictPanelHugeAnswer(benchmark::State &state)
     while (answer.size() < 10 * 1024 * 1024)
         answer +=
             "    a line of a definition, and more of it, [with brackets] and {references}\r\n";
-    server.onLine = [&](const QByteArray &) { return answer; };
+    // Only the definition is huge; the database and strategy lists are those of a small server.
+    server.onLine = [&](const QByteArray &line) -> QByteArray {
+        if (line.startsWith("DEFINE"))
+            return answer;
+        if (line.startsWith("SHOW DATABASES"))
+            return "110 1 databases present\r\nwn \"WordNet\"\r\n.\r\n250 ok\r\n";
+        return "111 1 strategies present\r\nexact \"Exact\"\r\n.\r\n250 ok\r\n";
+    };
     TDictSettings &settings = TDictSettings::Instance();
     settings.SetDictServers({Loopback(server.Port())});
     settings.SetDictionaryPairs(QStringLiteral("Dictionary_Databases"), {"*"}, {"Default"});

@@ -6,6 +6,7 @@
 #include "AppFolders.h"
 #include "BenchSupport.h"
 #include "DictionaryList.h"
+#include "LabelPlacer.h"
 #include "MetaTree.h"
 #include "frmVisThesaurus.h"
 
@@ -143,7 +144,8 @@ void DragFrame(benchmark::State &state)
     state.counters["nodes"] = tree->Items().Count();
 }
 
-// A drag frame at 600 x 600 with overlapping labels left out; counts the labels drawn.
+// A drag frame at 600 x 600 with overlapping labels left out; counts the labels drawn at the
+// last drag position and the pairs of them that overlap.
 void DragFramePlaced(benchmark::State &state)
 {
     auto tree = ThousandNodes();
@@ -163,6 +165,7 @@ void DragFramePlaced(benchmark::State &state)
     for (const TMTNode *node : tree->DrawnNodes())
         labels += node->LabelHidden ? 0 : 1;
     state.counters["labels"] = labels;
+    state.counters["overlapping_pairs"] = TLabelPlacer::OverlappingPairs(tree->DrawnNodes());
 }
 
 std::unique_ptr<TfrmVisualThesaurus> ShownPanel()

@@ -82,6 +82,8 @@ void TDictClient::TryServer()
         return;
     }
     socket_ = new QTcpSocket(this);
+    // A fast server's megabytes come a slice per pass of the event loop, not all at once.
+    socket_->setReadBufferSize(ReadSliceBytes);
     connect(socket_, &QTcpSocket::connected, this, &TDictClient::OnConnected);
     connect(socket_, &QTcpSocket::readyRead, this, &TDictClient::OnReadyRead);
     connect(socket_, &QTcpSocket::errorOccurred, this, &TDictClient::OnError);

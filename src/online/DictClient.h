@@ -30,6 +30,8 @@ public:
     static constexpr int IdleTimeoutMs = 1000;
     // A larger answer is cut here rather than filling the memory.
     static constexpr qsizetype MaxResponseBytes = 8 * 1024 * 1024;
+    // At most this much of an answer is taken in per pass of the event loop.
+    static constexpr qsizetype ReadSliceBytes = 256 * 1024;
     // The idle timer restarts with every chunk, so a server that trickles would keep an exchange
     // going for ever; this bounds it in all, connection attempts included.
     static constexpr int DeadlineMs = 15000;

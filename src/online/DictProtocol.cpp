@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr char16_t Cp1252High[32] = {
     0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
 
 // The lines of an answer, broken at CR LF, LF or a lone CR, each decoded on its own.
-QStringList SplitLines(const QByteArray &bytes)
+QStringList SplitLines(QByteArrayView bytes)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -27,14 +28,14 @@ QStringList SplitLines(const QByteArray &bytes)
     for (qsizetype i = 0; i < size; ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r')
             continue;
-        lines << DictProtocol::DecodeLine(QByteArrayView(bytes).sliced(start, i - start));
+        lines << DictProtocol::DecodeLine(bytes.sliced(start, i - start));
         if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     // The break after the last line starts no line of its own.
     if (start < size)
-        lines << DictProtocol::DecodeLine(QByteArrayView(bytes).sliced(start));
+        lines << DictProtocol::DecodeLine(bytes.sliced(start));
     return lines;
 }
 
@@ -207,26 +208,10 @@ TVerdict Verdict(const QByteArray &response, QString *statusLine)
 
 QString FormatResponse(const QByteArray &response)
 {
-    if (std::all_of(response.begin(), response.end(),
-                    [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; }))
-        return UnableToConnect();
-    static const QStringList dropped = {
-        QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("220"),
-        QStringLiteral("250"), QStringLiteral("420"), QStringLiteral("421"),
-        QStringLiteral("530"), QStringLiteral("550"), QStringLiteral("552")};
-    QString result;
-    for (QString line : SplitLines(response)) {
-        if (line.size() > 3) {
-            const QString code = line.left(3);
-            if (dropped.contains(code))
-                continue;
-            if (code == QLatin1String("151"))
-                line.remove(0, 4);
-        }
-        result += Unstuffed(line);
-        result += QLatin1Char('\n');
-    }
-    return IsBlank(result) ? NoDataFound() : result;
+    TResponseFormatter formatter(response);
+    while (!formatter.Done())
+        formatter.FormatPiece(response.size());
+    return formatter.TakeText();
 }
 
 TDictListing ParseListing(const QByteArray &response, const char *listCode)
@@ -287,4 +272,49 @@ void TDictResponseEnd::ScanLine(QByteArrayView line)
         finalCode_ = code;
         finalLine_ = line.toByteArray();
     }
+}
+
+TResponseFormatter::TResponseFormatter(const QByteArray &response) : response_(response)
+{
+    // Nothing but blanks: the server never answered.
+    unanswered_ = std::all_of(response.begin(), response.end(),
+                              [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; });
+    if (unanswered_)
+        at_ = response.size();
+}
+
+void TResponseFormatter::FormatPiece(qsizetype bytes)
+{
+    static const QStringList dropped = {
+        QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("220"),
+        QStringLiteral("250"), QStringLiteral("420"), QStringLiteral("421"),
+        QStringLiteral("530"), QStringLiteral("550"), QStringLiteral("552")};
+    // Whole lines: the piece ends after a line feed, or with the answer.
+    qsizetype end = response_.size();
+    if (at_ + bytes < end) {
+        qsizetype feed = response_.lastIndexOf('\n', at_ + bytes - 1);
+        if (feed < at_)
+            feed = response_.indexOf('\n', at_ + bytes);
+        if (feed >= 0)
+            end = feed + 1;
+    }
+    for (QString line : SplitLines(QByteArrayView(response_).sliced(at_, end - at_))) {
+        if (line.size() > 3) {
+            const QString code = line.left(3);
+            if (dropped.contains(code))
+                continue;
+            if (code == QLatin1String("151"))
+                line.remove(0, 4);
+        }
+        text_ += Unstuffed(line);
+        text_ += QLatin1Char('\n');
+    }
+    at_ = end;
+}
+
+QString TResponseFormatter::TakeText()
+{
+    if (unanswered_)
+        return DictProtocol::UnableToConnect();
+    return IsBlank(text_) ? DictProtocol::NoDataFound() : std::exchange(text_, QString());
 }

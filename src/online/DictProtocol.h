@@ -108,3 +108,23 @@ private:
     int textBlocks_ = 0;
     QByteArray finalLine_;
 };
+
+// Formats an answer as FormatResponse does, a piece at a time, so that a caller on the window's
+// thread can let the event loop run between the pieces of a large answer.
+class TResponseFormatter
+{
+public:
+    explicit TResponseFormatter(const QByteArray &response = {});
+    bool Done() const { return at_ >= response_.size(); }
+    // Formats the whole lines in about the next bytes of the answer (at least one line).
+    void FormatPiece(qsizetype bytes);
+    // The formatted answer, once Done; moved out, so a text of megabytes is not copied.
+    QString TakeText();
+    const QByteArray &Response() const { return response_; }
+
+private:
+    QByteArray response_;
+    qsizetype at_ = 0;
+    bool unanswered_ = false;
+    QString text_;
+};

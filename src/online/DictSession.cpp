@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,7 @@ void TDictSession::Abandon()
         listsLoaded_ = false;
     const bool running = step_ != TStep::Idle;
     step_ = TStep::Idle;
+    formatter_ = TResponseFormatter();
     client_.Abort();
     if (running)
         emit ReadEnded();
@@ -189,13 +191,30 @@ void TDictSession::LookupAnswered(TDictClient::TOutcome outcome, const QByteArra
         Answer(DictProtocol::UnableToConnect());
         return;
     }
-    QString text = DictProtocol::FormatResponse(response);
+    step_ = TStep::Formatting;
+    formatter_ = TResponseFormatter(response);
+    FormatPiece();
+}
+
+// A piece per pass of the event loop: an answer of megabytes must not stall the window.
+void TDictSession::FormatPiece()
+{
+    formatter_.FormatPiece(FormatPieceBytes);
+    if (!formatter_.Done()) {
+        QTimer::singleShot(0, this, [this, generation = generation_] {
+            if (generation == generation_ && step_ == TStep::Formatting)
+                FormatPiece();
+        });
+        return;
+    }
+    TResponseFormatter done = std::exchange(formatter_, TResponseFormatter());
+    QString text = done.TakeText();
     if (client_.Cut())
         text += tr("(The answer was cut at %1 MB.)\n")
                     .arg(TDictClient::MaxResponseBytes / (1024 * 1024));
     // Only a plain DEFINE that found nothing asks for similar words.
-    if (strategy_ > 0 || DictProtocol::Verdict(response) != DictProtocol::TVerdict::NotFound ||
-        text != DictProtocol::NoDataFound()) {
+    if (strategy_ > 0 || text != DictProtocol::NoDataFound() ||
+        DictProtocol::Verdict(done.Response()) != DictProtocol::TVerdict::NotFound) {
         Answer(text);
         return;
     }

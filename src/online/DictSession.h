@@ -61,6 +61,7 @@ private:
         Databases,
         Strategies,
         Lookup,
+        Formatting,
         Suggestions
     };
 
@@ -70,6 +71,7 @@ private:
     void StartLookup();
     void OnFinished(TDictClient::TOutcome outcome, const QByteArray &response);
     void LookupAnswered(TDictClient::TOutcome outcome, const QByteArray &response);
+    void FormatPiece();
     bool NextSuggestionCommand();
     void SuggestionAnswered(TDictClient::TOutcome outcome, const QByteArray &response);
     void Answer(const QString &text);
@@ -83,6 +85,9 @@ private:
     quint64 generation_ = 0; // tells a queued step of an abandoned lookup from the current one
     bool listsLoaded_ = false;
     QString word_;
+    // Bytes of an answer formatted per pass of the event loop.
+    static constexpr qsizetype FormatPieceBytes = 256 * 1024;
+    TResponseFormatter formatter_;
     QList<QByteArray> suggestionCommands_;
     QStringList suggestions_;
     int database_ = 0;

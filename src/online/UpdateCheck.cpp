@@ -1,5 +1,6 @@
 #include "UpdateCheck.h"
 
+#include "Settings.h"
 #include "UpdateCheckThread.h"
 #include "frmUpdate.h"
 
@@ -56,8 +57,12 @@ TUpdateCheck::~TUpdateCheck()
     thread_->Stop();
 }
 
+// The network switch is read here, on the main thread, and not only by the caller: whoever
+// starts a check, a user who turned the network off is never contacted.
 void TUpdateCheck::Start()
 {
+    if (!TDictSettings::Instance().GetUseNetwork())
+        return;
     if (!thread_->isRunning() && !thread_->isFinished())
         thread_->start();
 }

@@ -234,7 +234,11 @@ void TfrmOnline::ShowAnswer(const QString &text)
     pendingText_ = text;
     pendingAt_ = 0;
     resultMemo_->clear();
-    AppendPiece();
+    // Clearing a large answer takes a while: the first piece of another waits for the next pass.
+    if (text.size() > PieceChars)
+        pieceTimer_->start();
+    else
+        AppendPiece();
     resultMemo_->verticalScrollBar()->setValue(0);
 }
 

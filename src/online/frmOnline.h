@@ -37,7 +37,7 @@ public:
     // Whether part of the last answer still waits to be shown.
     bool Appending() const { return pendingAt_ < pendingText_.size(); }
     // Characters shown per pass of the event loop.
-    static constexpr qsizetype PieceChars = 64 * 1024;
+    static constexpr qsizetype PieceChars = 32 * 1024;
 
 private:
     void BuildControls();

@@ -91,7 +91,8 @@ void TfrmThesaurus::RebuildContexts(QObject *)
             contexts_ = Thesaurus1.Contexts();
             for (const TThesaurusContext &context : contexts_)
                 cmbContext_->AddContext(context.word, context.kind);
-            cmbContext_->setCurrentIndex(0);
+            // A meaning made only of antonyms or generic terms is not where to start.
+            cmbContext_->setCurrentIndex(std::max(0, Thesaurus1.DefaultContextIndex()));
         }
     }
     // "the" too empties the words: they would not belong to the empty context box.

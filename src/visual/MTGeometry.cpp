@@ -388,7 +388,8 @@ void ComputeBoxes(TMTNode &node, TMTStyle style, TImagePosition position)
     const int sw = node.SumWidth(), mh = node.MaxHeight();
     switch (style) {
     case TMTStyle::mtsText:
-        node.TextRect = Box(sx - tw / 2 - 8, sy - th / 2 - 2, tw + 16, th + 2);
+        node.TextRect = Box(sx - tw / 2 - 8 + node.LabelShiftX, sy - th / 2 - 2 + node.LabelShiftY,
+                            tw + 16, th + 2);
         return;
     case TMTStyle::mtsImage:
         node.ImageRect = Box(sx - sw / 2 + stw, sy - ih / 2, iw, ih);
@@ -420,6 +421,9 @@ void ComputeBoxes(TMTNode &node, TMTStyle style, TImagePosition position)
         node.StateRect = Box(sx - sw / 2, node.ImageRect.Top, stw, sth);
         break;
     }
+    for (TMTRect *r : {&node.TextRect, &node.ImageRect, &node.StateRect})
+        *r = {r->Left + node.LabelShiftX, r->Top + node.LabelShiftY, r->Right + node.LabelShiftX,
+              r->Bottom + node.LabelShiftY};
 }
 
 bool NodeContains(const TMTNode &node, int x, int y, TMTStyle style, TImagePosition position)

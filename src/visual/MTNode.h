@@ -84,6 +84,9 @@ public:
     bool DashedEdge = false;
     // The last paint found no room for the label and drew the node as a small box.
     bool LabelHidden = false;
+    // How far the last paint slid the label from its centred place to make room (text style
+    // only); the node's point stays inside the label.
+    int LabelShiftX = 0, LabelShiftY = 0;
     quintptr UserData = 0;
 
     // Measured extents (text each plus 2), filled by the host.

@@ -183,15 +183,23 @@ void TMetaTree::Render(QPainter &painter)
 
 void TMetaTree::PlaceLabels(TMTNode *root)
 {
+    const bool placing = hideOverlappingLabels_ && style_ != TMTStyle::mtsImage;
+    // Only a label without images slides: the node's point stays inside what is drawn.
+    const auto canSlide = [this](const TMTNode &node) {
+        return style_ == TMTStyle::mtsText ||
+               (style_ == TMTStyle::mtsBoth && !HasImage(node) && !HasStateImage(node));
+    };
     std::vector<TMTNode *> drawn;
     ForEachReached(root, [&](TMTNode &node) {
         node.LabelHidden = false;
+        if (!placing || !canSlide(node))
+            node.LabelShiftX = node.LabelShiftY = 0;
         ComputeBoxes(node, style_, imagePosition_);
         if (geom_.InDrawLimit(node.ScreenX, node.ScreenY))
             drawn.push_back(&node);
     });
-    if (hideOverlappingLabels_ && style_ != TMTStyle::mtsImage)
-        TLabelPlacer::Place(drawn, geom_.CenterX, geom_.CenterY);
+    if (placing)
+        TLabelPlacer::Place(drawn, geom_.CenterX, geom_.CenterY, canSlide);
 }
 
 std::vector<TMTNode *> TMetaTree::DrawnNodes() const

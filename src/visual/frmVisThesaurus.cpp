@@ -151,6 +151,9 @@ void TfrmVisualThesaurus::BuildTree()
     metaTree_->SetDefaultColor(clBackground);
     metaTree_->SetDistance(100);
     metaTree_->SetDoubleClickExpandCollapseNode(false);
+    // The click that starts a double click has already rebuilt the tree; the control would glide
+    // whatever word of the new tree lies under the pointer to the centre.
+    metaTree_->SetAutoMoveCenter(false);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     metaTree_->setFont(font);
@@ -269,11 +272,15 @@ void TfrmVisualThesaurus::MetaTree1Click()
     WanderTo(node);
 }
 
-// A double click puts the word its first click was on into the verse editor.
+// A double click puts the word its first click was on into the verse editor, and brings that
+// word, now the root, back to the centre.
 void TfrmVisualThesaurus::PickClickedWord()
 {
-    if (!clickedWord_.isEmpty())
-        TDictionaryList::Instance().SetPickedWord(clickedWord_);
+    if (clickedWord_.isEmpty())
+        return;
+    TDictionaryList::Instance().SetPickedWord(clickedWord_);
+    if (TMTNode *root = metaTree_->Root(); root && root->Text() == clickedWord_)
+        metaTree_->MoveToCenter(root);
 }
 
 QString TfrmVisualThesaurus::KindName(const TMTNode &node)

@@ -53,6 +53,34 @@ TEST(DictProtocol, FormattingDropsStatusLinesAndUndoesDotStuffing)
               QStringLiteral("\"x\" gcide \"G\"\nna\u00FF\u00FEve\n\n"));
 }
 
+TEST(DictProtocol, AnswerFormattedInPiecesReadsAsInOnePass)
+{
+    const QByteArray answers[] = {
+        "220 dictd ready\r\n150 1 definitions retrieved\r\n151 \"cat\" wn \"WordNet\"\r\n"
+        "cat\r\n    n 1: feline mammal\r\n..the end\r\n.\r\n250 ok\r\n",
+        // Lone CRs and LFs, a line that is not UTF-8, no line end at the end.
+        "151 \"x\" gcide \"G\"\rna\xff\xfeve\n\r\ncaf\xc3\xa9\n.\n250 ok",
+        "220 hello\r\n552 no match\r\n",
+        " \r\n \r\n",
+    };
+    for (const QByteArray &answer : answers) {
+        for (const qsizetype piece : {1, 2, 7, 64}) {
+            SCOPED_TRACE(answer.toStdString() + " in pieces of " + std::to_string(piece));
+            TResponseFormatter formatter(answer);
+            int pieces = 0;
+            while (!formatter.Done()) {
+                formatter.FormatPiece(piece);
+                ++pieces;
+            }
+            EXPECT_EQ(formatter.TakeText(), DP::FormatResponse(answer));
+            // At its smallest a piece is a line up to its line feed; a blank answer needs none.
+            if (piece == 1)
+                EXPECT_EQ(pieces,
+                          answer.startsWith(' ') ? 0 : answer.count('\n') + !answer.endsWith('\n'));
+        }
+    }
+}
+
 TEST(DictProtocol, ListingsYieldNamesAndUnquotedDescriptions)
 {
     const QByteArray answer = "220 hello\r\n"

@@ -1,5 +1,7 @@
 #include "UpdateCheck.h"
+#include "AppFolderFixture.h"
 #include "DictServers.h"
+#include "Settings.h"
 #include "UpdateCheckThread.h"
 #include "frmUpdate.h"
 
@@ -107,6 +109,35 @@ TEST(UpdateCheck, AskesOnceAndShowsTheWindowOnTheMainThread)
     EXPECT_TRUE(version.server.sent.value(0).startsWith(
         "GET /Zeza_Zodizav_Idozazuzad/Download_Now/-Private/version.html HTTP/1.1\r\n"
         "Host: 127.0.0.1\r\nConnection: close\r\n"));
+}
+
+class UpdateCheckSwitch : public AppFolderFixture
+{
+};
+
+TEST_F(UpdateCheckSwitch, NetworkTurnedOffMeansNoConnectionAtAll)
+{
+    TVersionServer version(Answer("3.0"));
+    TWindow window;
+    TUpdateCheck check(&window, QStringLiteral("127.0.0.1"), version.server.Port(),
+                       QStringLiteral("https://x.example/"));
+    bool shown = false;
+    check.ShowUpdateWindow = [&](QWidget *) {
+        shown = true;
+        return int(QDialog::Rejected);
+    };
+    TDictSettings::Instance().SetUseNetwork(false);
+    check.Start();
+    QTest::qWait(1500);
+    EXPECT_TRUE(version.server.connections.isEmpty());
+    EXPECT_FALSE(check.Thread()->isRunning() || check.Thread()->isFinished());
+    EXPECT_FALSE(shown);
+
+    // The same check, switched back on, does reach the server.
+    TDictSettings::Instance().SetUseNetwork(true);
+    check.Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 10000));
+    EXPECT_EQ(version.server.connections.size(), 1);
 }
 
 TEST(UpdateCheck, EndsPromptlyWhenTheWindowGoesFirst)

@@ -31,6 +31,9 @@ protected:
                         {"clever", {"(adj)|clever|smart|intelligent (similar term)"}},
                         {"love", {"(noun)|passion|emotion (generic term)|hate (antonym)"}},
                         {"the", {"(noun)|article"}},
+                        {"posterior",
+                         {"(adj)|anterior (antonym)", "(noun)|rear (generic term)",
+                          "(noun)|buttocks|behind", "(adj)|later"}},
                         {"twice", {"(adj)|same|same (similar term)"}}});
     }
     static QStringList Contexts(const TfrmThesaurus &panel)
@@ -101,6 +104,28 @@ TEST_F(ThesaurusPanelTest, ListStyleShowsTheFirstContextSortedAndSwitchesContext
     EXPECT_EQ(Rows(panel->lbData()), QStringList({"brain", "clever", "intelligent", "smart"}));
     panel->cmbContext()->setCurrentIndex(2);
     EXPECT_EQ(Rows(panel->lbData()), QStringList{"brightly"});
+}
+
+TEST_F(ThesaurusPanelTest, OpensOnTheFirstContextWithSynonyms)
+{
+    for (const bool list : {true, false}) {
+        SCOPED_TRACE(list ? "list style" : "wrap style");
+        UseListStyle(list);
+        auto panel = Shown(new TfrmThesaurus(nullptr, 1));
+        Dict().SetWord(QStringLiteral("posterior"));
+        // Named after an antonym and a generic term, the first two hold no synonym.
+        ASSERT_EQ(panel->cmbContext()->count(), 4);
+        EXPECT_EQ(panel->cmbContext()->currentIndex(), 2);
+        if (list)
+            EXPECT_EQ(Rows(panel->lbData()), QStringList({"behind", "buttocks"}));
+        else
+            EXPECT_EQ(MemoText(*panel), QStringLiteral("buttocks, behind"));
+        panel->cmbContext()->setCurrentIndex(0);
+        if (list)
+            EXPECT_EQ(Rows(panel->lbData()), QStringList{"anterior"});
+        else
+            EXPECT_EQ(MemoText(*panel), QStringLiteral("anterior"));
+    }
 }
 
 TEST_F(ThesaurusPanelTest, WrapStyleJoinsTheListsInTheirOrder)

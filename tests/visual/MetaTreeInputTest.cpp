@@ -190,3 +190,40 @@ TEST(MetaTreeLabels, CrowdedTreeShowsFiftyLabelsNoneOverlapping)
     QTest::mouseMove(tree.get(), QPoint((*boxed)->ScreenX, (*boxed)->ScreenY));
     EXPECT_EQ(tree->SelectedNode(), *boxed);
 }
+
+TEST(MetaTreeLabels, WhileDraggingFiftyLabelsStayFreeAndOnTheirWords)
+{
+    // 1 + 10 + 100 + 900 nodes at 600 x 600, labels in the default style (text, no images).
+    auto tree = FanTree(600, 10);
+    tree->BeginUpdate();
+    for (int i = 0; i < 10; ++i)
+        for (TMTNode *grandchild : tree->Root()->Child(i)->Children())
+            for (int k = 0; k < 9; ++k)
+                tree->Items().Add(grandchild, QStringLiteral("w%1").arg(k));
+    tree->EndUpdate();
+    tree->SetHideOverlappingLabels(true);
+    const QPoint centre(300, 300);
+    QTest::mousePress(tree.get(), Qt::LeftButton, {}, centre);
+    QImage canvas(tree->size(), QImage::Format_RGB32);
+    // The last two drag the tree's middle toward the rim, where fewer words have room.
+    for (const QPoint step : {QPoint(-100, -25), QPoint(-30, 10), QPoint(0, 0), QPoint(60, 20),
+                              QPoint(100, 25), QPoint(150, -80), QPoint(-200, 120)}) {
+        SCOPED_TRACE(std::to_string(step.x()) + "," + std::to_string(step.y()));
+        MoveHeld(tree.get(), centre + step);
+        tree->render(&canvas);
+        const std::vector<TMTNode *> drawn = tree->DrawnNodes();
+        EXPECT_EQ(TLabelPlacer::OverlappingPairs(drawn), 0);
+        int labels = 0;
+        for (const TMTNode *node : drawn) {
+            if (node->LabelHidden)
+                continue;
+            ++labels;
+            // A label slid to make room still sits on its word's point, where the edges meet.
+            EXPECT_TRUE(node->TextRect.Contains(node->ScreenX, node->ScreenY))
+                << node->Text().toStdString();
+        }
+        if (std::abs(step.x()) <= 100)
+            EXPECT_GE(labels, 50);
+    }
+    QTest::mouseRelease(tree.get(), Qt::LeftButton, {}, centre);
+}
