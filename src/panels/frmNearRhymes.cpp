@@ -4,9 +4,12 @@
 #include "DIAnsiStringHash.h"
 #include "DictionaryList.h"
 #include "NearRhymes.h"
+#include "SyllableGroups.h"
 
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cstdint>
 
 namespace {
 TWordListFrame::Options NearRhymesOptions()
@@ -14,6 +17,7 @@ TWordListFrame::Options NearRhymesOptions()
     TWordListFrame::Options options;
     options.listName = QStringLiteral("lbNearRhymes");
     options.sorted = false; // best first
+    options.syllables = true;
     return options;
 }
 const bool registered = (TfrmNearRhymes::Register(), true);
@@ -66,12 +70,13 @@ void TfrmNearRhymes::Refresh()
         const std::vector<std::string> keys =
             NearRhymes::GroupKeysOf(dict.GetWordList(TDictionaryList::RhymeSlot),
                                     dict.GetLookupWord().toUtf8().toStdString());
-        for (const std::string &word : engine->Lookup(keys, TNearRhymes::kListed))
+        // A filter keeps the first words of its count, not those of the unfiltered first page.
+        const int filter = CurrentSyllableFilter();
+        const std::size_t limit = filter == TSyllableGroups::kAny ? TNearRhymes::kListed : SIZE_MAX;
+        for (const std::string &word : engine->Lookup(keys, limit))
             words << QString::fromStdString(word);
+        words =
+            TSyllableGroups(dict.Syllables()).Filter(words, filter).mid(0, TNearRhymes::kListed);
     }
-    const QString entry = words.join(QLatin1Char('#'));
-    if (Wrap())
-        ShowJoined(entry);
-    else
-        ShowSplit(entry);
+    ShowEntry(words.join(QLatin1Char('#')));
 }
