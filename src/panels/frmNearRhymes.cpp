@@ -4,10 +4,12 @@
 #include "DIAnsiStringHash.h"
 #include "DictionaryList.h"
 #include "NearRhymes.h"
+#include "SoundAlikes.h"
 #include "SyllableGroups.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QTabBar>
 
 #include <cstdint>
 
@@ -27,6 +29,20 @@ TfrmNearRhymes::TfrmNearRhymes(QWidget *owner, int mode)
     : TWordListFrame(owner, mode, NearRhymesOptions())
 {
     SetCaption(tr("Near Rhymes"));
+    views_ = new QTabBar(this);
+    views_->setObjectName(QStringLiteral("tbViews"));
+    views_->setDocumentMode(true);
+    views_->setDrawBase(false);
+    views_->setExpanding(false);
+    views_->setFocusPolicy(Qt::NoFocus);
+    views_->addTab(tr("Near"));
+    views_->addTab(tr("Alliteration"));
+    views_->addTab(tr("Assonance"));
+    views_->setTabToolTip(NearView, tr("Words that nearly rhyme"));
+    views_->setTabToolTip(AlliterationView, tr("Words that start with the same sound"));
+    views_->setTabToolTip(AssonanceView, tr("Words with the same stressed vowel"));
+    AddStrip(views_);
+    connect(views_, &QTabBar::currentChanged, this, [this] { Refresh(); });
     Start();
 }
 
@@ -52,6 +68,7 @@ const TNearRhymes *TfrmNearRhymes::Engine()
                 data->LoadFromFile(path);
                 data_ = std::move(data);
                 engine_ = std::make_unique<TNearRhymes>(*data_);
+                sounds_ = std::make_unique<TSoundAlikes>(*data_);
             } catch (const std::exception &) {
                 // An unreadable file leaves the panel empty, as a missing one does.
             }
@@ -60,23 +77,41 @@ const TNearRhymes *TfrmNearRhymes::Engine()
     return engine_.get();
 }
 
+QStringList TfrmNearRhymes::Words(std::size_t limit)
+{
+    const TNearRhymes *engine = Engine();
+    if (!engine)
+        return {};
+    const TDictionaryList &dict = TDictionaryList::Instance();
+    const std::string word = dict.GetLookupWord().toUtf8().toStdString();
+    const auto keys = [&] {
+        return NearRhymes::GroupKeysOf(dict.GetWordList(TDictionaryList::RhymeSlot), word);
+    };
+    std::vector<std::string> found;
+    switch (views_->currentIndex()) {
+    case AlliterationView:
+        found = sounds_->Alliterations(word, limit);
+        break;
+    case AssonanceView:
+        found = sounds_->Assonances(word, keys(), limit);
+        break;
+    default:
+        found = engine->Lookup(keys(), limit);
+    }
+    QStringList words;
+    for (const std::string &each : found)
+        words << QString::fromStdString(each);
+    return words;
+}
+
 void TfrmNearRhymes::Refresh()
 {
     if (!IsLive())
         return;
-    QStringList words;
-    if (const TNearRhymes *engine = Engine()) {
-        const TDictionaryList &dict = TDictionaryList::Instance();
-        const std::vector<std::string> keys =
-            NearRhymes::GroupKeysOf(dict.GetWordList(TDictionaryList::RhymeSlot),
-                                    dict.GetLookupWord().toUtf8().toStdString());
-        // A filter keeps the first words of its count, not those of the unfiltered first page.
-        const int filter = CurrentSyllableFilter();
-        const std::size_t limit = filter == TSyllableGroups::kAny ? TNearRhymes::kListed : SIZE_MAX;
-        for (const std::string &word : engine->Lookup(keys, limit))
-            words << QString::fromStdString(word);
-        words =
-            TSyllableGroups(dict.Syllables()).Filter(words, filter).mid(0, TNearRhymes::kListed);
-    }
-    ShowEntry(words.join(QLatin1Char('#')));
+    // A filter keeps the first words of its count, not those of the unfiltered first page.
+    const int filter = CurrentSyllableFilter();
+    const QStringList words =
+        Words(filter == TSyllableGroups::kAny ? TNearRhymes::kListed : SIZE_MAX);
+    const TSyllableGroups groups(TDictionaryList::Instance().Syllables());
+    ShowEntry(groups.Filter(words, filter).mid(0, TNearRhymes::kListed).join(QLatin1Char('#')));
 }
