@@ -46,6 +46,7 @@ void TResultsMemo::SetSections(const QList<TSection> &sections)
     TUpdateBracket bracket(this);
     clear();
     QTextCursor cursor(document());
+    cursor.beginEditBlock(); // one layout at the end, not one per insertion
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
     heading.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -61,6 +62,7 @@ void TResultsMemo::SetSections(const QList<TSection> &sections)
         cursor.block().setUserState(0);
         cursor.insertText(sections[i].text);
     }
+    cursor.endEditBlock();
     SetCaretPosition(0);
 }
 
