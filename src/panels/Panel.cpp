@@ -29,7 +29,7 @@ void TPanel::paintEvent(QPaintEvent *event)
     QRect area = contentsRect().adjusted(2, 0, -2, 0);
     // Controls placed on the strip's right end (a filter box) keep the caption off them.
     for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && child->x() > area.center().x())
+        if (child->isVisible() && child->x() > area.left())
             area.setRight(std::min(area.right(), child->x() - 2));
     const QString text = painter.fontMetrics().elidedText(caption_, Qt::ElideRight, area.width());
     painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text);

@@ -49,7 +49,9 @@ void TResultsMemo::SetSections(const QList<TSection> &sections)
     cursor.beginEditBlock(); // one layout at the end, not one per insertion
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
-    heading.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    QColor quiet = palette().color(QPalette::Text);
+    quiet.setAlphaF(0.55f); // readable, yet plainly not one of the words
+    heading.setForeground(quiet);
     QTextBlockFormat headingBlock;
     headingBlock.setTopMargin(4);
     for (qsizetype i = 0; i < sections.size(); ++i) {

@@ -34,13 +34,21 @@ TfrmNearRhymes::TfrmNearRhymes(QWidget *owner, int mode)
     views_->setDocumentMode(true);
     views_->setDrawBase(false);
     views_->setExpanding(false);
+    // A side dock is narrow: the names shrink rather than scroll out of sight.
+    views_->setUsesScrollButtons(false);
+    views_->setElideMode(Qt::ElideRight);
+    views_->setFont(Panel2()->font());
+    views_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; border: none; }"
+                                         "QTabBar::tab:selected { background: palette(midlight);"
+                                         " border-bottom: 2px solid palette(highlight); }"));
     views_->setFocusPolicy(Qt::NoFocus);
     views_->addTab(tr("Near"));
-    views_->addTab(tr("Alliteration"));
-    views_->addTab(tr("Assonance"));
+    views_->addTab(tr("Allit."));
+    views_->addTab(tr("Asson."));
     views_->setTabToolTip(NearView, tr("Words that nearly rhyme"));
-    views_->setTabToolTip(AlliterationView, tr("Words that start with the same sound"));
-    views_->setTabToolTip(AssonanceView, tr("Words with the same stressed vowel"));
+    views_->setTabToolTip(AlliterationView,
+                          tr("Alliteration: words that start with the same sound"));
+    views_->setTabToolTip(AssonanceView, tr("Assonance: words with the same stressed vowel"));
     AddStrip(views_);
     connect(views_, &QTabBar::currentChanged, this, [this] { Refresh(); });
     Start();
