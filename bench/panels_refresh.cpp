@@ -1,12 +1,16 @@
 // From SetWord to the rhymes, phrases and Roundex panels refreshed and painted, in both display
-// styles, for a common word and for the largest rhyme group. Uses the built word lists of
-// $TOLVANE_BENCH_DATA or the build's application folder when they exist, else a synthetic set.
+// styles (wrap style grouped by syllables), for a common word and for the largest rhyme group;
+// the near-rhymes, alliteration and assonance lookups and the near-rhymes panel's views. Uses the
+// built word lists of $TOLVANE_BENCH_DATA or the build's application folder when they exist, else a
+// synthetic set.
 #include "AppFolders.h"
 #include "BenchSupport.h"
 #include "DIAnsiStringHash.h"
 #include "DictionaryList.h"
 #include "NearRhymes.h"
 #include "Settings.h"
+#include "SoundAlikes.h"
+#include "frmNearRhymes.h"
 #include "frmPhrases.h"
 #include "frmRhymes.h"
 #include "frmRoundex.h"
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
@@ -158,6 +163,56 @@ void NearRhymesBench(benchmark::State &state)
     state.counters["words"] = double(found) / double(std::max<std::size_t>(i, 1));
 }
 
+// One alliteration or assonance lookup of the built data, words in turn.
+void SoundAlikesBench(benchmark::State &state, bool alliteration)
+{
+    const QString folder = DataFolder();
+    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/near.dat"))) {
+        state.SkipWithError("no built near.dat");
+        return;
+    }
+    TDIAnsiStringHash rdict, nearData;
+    rdict.LoadFromFile(folder + QStringLiteral("/rdict.dat"));
+    nearData.LoadFromFile(folder + QStringLiteral("/near.dat"));
+    const TSoundAlikes sounds(nearData);
+    const std::vector<std::string> words = {"phone",  "night", "love",   "time",
+                                            "silver", "city",  "orange", "home"};
+    std::size_t i = 0, found = 0;
+    for (auto _ : state) {
+        const std::string &word = words[i++ % words.size()];
+        found += alliteration ? sounds.Alliterations(word, TNearRhymes::kListed).size()
+                              : sounds
+                                    .Assonances(word, NearRhymes::GroupKeysOf(rdict, word),
+                                                TNearRhymes::kListed)
+                                    .size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["words"] = double(found) / double(std::max<std::size_t>(i, 1));
+}
+
+// From SetWord to the near-rhymes panel refilled in wrap style (grouped by syllables), in one of
+// its three views, with the syllable filter off or at 2.
+void NearPanelBench(benchmark::State &state, int view, int filter)
+{
+    if (synthetic) {
+        state.SkipWithError("no built near.dat");
+        return;
+    }
+    TDictionaryList &dict = TDictionaryList::Instance();
+    dict.SetWrap(true);
+    dict.SetSyllableFilter(filter);
+    auto panel = TPanels::Shown(new TfrmNearRhymes(nullptr, 1));
+    panel->tbViews()->setCurrentIndex(view);
+    const QStringList words = {QStringLiteral("night"), QStringLiteral("phone"),
+                               QStringLiteral("love"), QStringLiteral("orange")};
+    qsizetype i = 0;
+    for (auto _ : state) {
+        dict.SetWordNow(words[i++ % words.size()]);
+        QCoreApplication::processEvents();
+    }
+    dict.SetSyllableFilter(0);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(RefreshBench, common_list, false, false)->Unit(benchmark::kMicrosecond);
@@ -165,6 +220,16 @@ BENCHMARK_CAPTURE(RefreshBench, common_wrap, false, true)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(RefreshBench, largest_list, true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RefreshBench, largest_wrap, true, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NearRhymesBench)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SoundAlikesBench, alliteration, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SoundAlikesBench, assonance, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearPanelBench, near_any, TfrmNearRhymes::NearView, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearPanelBench, near_2, TfrmNearRhymes::NearView, 2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearPanelBench, alliteration_any, TfrmNearRhymes::AlliterationView, 0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearPanelBench, assonance_2, TfrmNearRhymes::AssonanceView, 2)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -174,7 +239,7 @@ int main(int argc, char **argv)
         if (synthetic) {
             WriteSynthetic(folder.path() + QLatin1Char('/'));
         } else {
-            for (const char *name : {"rdict.dat", "sdxdict.dat"})
+            for (const char *name : {"rdict.dat", "sdxdict.dat", "near.dat", "syllables.dat"})
                 QFile::copy(data + QLatin1Char('/') + QLatin1String(name),
                             folder.filePath(QLatin1String(name)));
         }

@@ -5,6 +5,7 @@
 #include "AppFolders.h"
 #include "PorterStem.h"
 #include "Roundex.h"
+#include "SyllableGroups.h"
 
 #include <QFileInfo>
 
@@ -256,6 +257,20 @@ void TDictionaryList::SetWrap(bool wrap)
     if (wrap == GetWrap())
         return;
     TDictSettings::Instance().SetIsListMode(!wrap);
+    DisplayStyleChanged.Notify(this);
+}
+
+int TDictionaryList::GetSyllableFilter() const
+{
+    return TSyllableGroups::ValidFilter(TDictSettings::Instance().GetSyllableFilter());
+}
+
+void TDictionaryList::SetSyllableFilter(int filter)
+{
+    filter = TSyllableGroups::ValidFilter(filter);
+    if (filter == GetSyllableFilter())
+        return;
+    TDictSettings::Instance().SetSyllableFilter(filter);
     DisplayStyleChanged.Notify(this);
 }
 

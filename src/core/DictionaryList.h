@@ -81,6 +81,11 @@ public:
     void SetMode(int mode);
     bool GetWrap() const;
     void SetWrap(bool wrap);
+    // The syllable filter shared by the rhymes, phrases and near-rhymes panels (TSyllableGroups
+    // values). Changing it raises the display-style notification, as it changes what every
+    // word-list panel shows.
+    int GetSyllableFilter() const;
+    void SetSyllableFilter(int filter);
 
     const TFontInfo &GetEditorFont() const { return editorFont_; }
     void SetEditorFont(const TFontInfo &font);

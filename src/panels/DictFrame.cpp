@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QVBoxLayout>
 
@@ -73,6 +74,23 @@ void TDictFrame::ApplyUIFont()
 void TDictFrame::SetBody(QWidget *body)
 {
     layout_->addWidget(body, 1);
+}
+
+void TDictFrame::AddCaptionWidget(QWidget *widget)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(panel2_->layout());
+    if (!row) {
+        row = new QHBoxLayout(panel2_);
+        row->setContentsMargins(2, 1, 2, 1);
+        row->setSpacing(2);
+        row->addStretch(1);
+    }
+    row->addWidget(widget);
+}
+
+void TDictFrame::AddStrip(QWidget *strip)
+{
+    layout_->insertWidget(1, strip); // right below the caption strip
 }
 
 void TDictFrame::UncheckAction(const QString &actionName)

@@ -41,6 +41,10 @@ protected:
     void ApplyUIFont();
     // Places the panel's body below the caption strip, filling the rest.
     void SetBody(QWidget *body);
+    // Places a small control at the right end of the caption strip.
+    void AddCaptionWidget(QWidget *widget);
+    // Places a strip (a row of view tabs) between the caption strip and the body.
+    void AddStrip(QWidget *strip);
     // Clears the check mark of the main window's view action that shows this panel, if any.
     static void UncheckAction(const QString &actionName);
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TPanel::TPanel(QWidget *parent, const QString &name) : QFrame(parent)
 {
     if (!name.isEmpty())
@@ -24,7 +26,11 @@ void TPanel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     // A narrow side panel shows the start of the caption rather than its clipped middle.
-    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    // Controls placed on the strip's right end (a filter box) keep the caption off them.
+    for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->x() > area.left())
+            area.setRight(std::min(area.right(), child->x() - 2));
     const QString text = painter.fontMetrics().elidedText(caption_, Qt::ElideRight, area.width());
     painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text);
 }

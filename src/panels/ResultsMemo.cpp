@@ -4,7 +4,10 @@
 #include "UpdateBracket.h"
 
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -29,6 +32,47 @@ void TResultsMemo::SetText(const QString &text)
     setPlainText(text);
 }
 
+namespace {
+constexpr int kHeadingState = 1; // the user state of a heading's block
+} // namespace
+
+void TResultsMemo::SetSections(const QList<TSection> &sections)
+{
+    QStringList lines;
+    for (const TSection &section : sections)
+        lines << section.heading << section.text;
+    if (lines.join(QLatin1Char('\n')) == toPlainText())
+        return; // as SetText: keep the reader's place
+    TUpdateBracket bracket(this);
+    clear();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock(); // one layout at the end, not one per insertion
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    QColor quiet = palette().color(QPalette::Text);
+    quiet.setAlphaF(0.55f); // readable, yet plainly not one of the words
+    heading.setForeground(quiet);
+    QTextBlockFormat headingBlock;
+    headingBlock.setTopMargin(4);
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.setBlockFormat(i > 0 ? headingBlock : QTextBlockFormat());
+        cursor.block().setUserState(kHeadingState);
+        cursor.insertText(sections[i].heading, heading);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.block().setUserState(0);
+        cursor.insertText(sections[i].text);
+    }
+    cursor.endEditBlock();
+    SetCaretPosition(0);
+}
+
+bool TResultsMemo::CaretOnHeading() const
+{
+    return textCursor().block().userState() == kHeadingState;
+}
+
 int TResultsMemo::CaretPosition() const
 {
     return textCursor().position();
@@ -44,8 +88,11 @@ void TResultsMemo::SetCaretPosition(int position)
 QString TResultsMemo::WordUnderCaret()
 {
     TUpdateBracket bracket(this);
-    const auto [start, end] = EntryText::WordBounds(toPlainText(), CaretPosition());
     QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    auto [start, end] = EntryText::WordBounds(block.text(), cursor.positionInBlock());
+    start += block.position();
+    end += block.position();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     const QString word = EntryText::TrimControls(cursor.selectedText());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPlainTextEdit>
 
 // A read-only results text: one paragraph wrapped at the control's width, vertical scroll bar
@@ -15,10 +16,19 @@ public:
     // Replaces the whole text without repainting in between; the same text again changes
     // nothing, so the scroll position stays.
     void SetText(const QString &text);
+    // A text of headed paragraphs: each heading on a line of its own, in a quieter bold face;
+    // headings are not words, so a click on one is no click on the text.
+    struct TSection
+    {
+        QString heading;
+        QString text;
+    };
+    void SetSections(const QList<TSection> &sections);
+    bool CaretOnHeading() const;
     int CaretPosition() const;
     void SetCaretPosition(int position);
-    // The comma-delimited word around the caret, trimmed; leaves the caret at the word's start
-    // with nothing selected.
+    // The comma-delimited word around the caret within its paragraph, trimmed; leaves the caret
+    // at the word's start with nothing selected.
     QString WordUnderCaret();
     // Makes a selection look like unselected text.
     void HideSelection();

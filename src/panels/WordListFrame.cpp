@@ -5,6 +5,8 @@
 #include "EntryText.h"
 #include "ListBox.h"
 #include "ResultsMemo.h"
+#include "SyllableFilterBox.h"
+#include "SyllableGroups.h"
 #include "UpdateBracket.h"
 
 #include <QPointer>
@@ -64,6 +66,10 @@ void TWordListFrame::BuildPages(const Options &options)
     pageControl_->addWidget(tabSheet1_);
     pageControl_->addWidget(tabSheet2_);
     SetBody(pageControl_);
+    if (options.syllables) {
+        syllableBox_ = new TSyllableFilterBox(this);
+        AddCaptionWidget(syllableBox_);
+    }
 
     connect(list_, &TListBox::clicked, this, [this] { ListBoxClick(); });
     if (options.listDoubleClick)
@@ -132,6 +138,38 @@ void TWordListFrame::ShowSplit(const QString &entry)
     list_->Model()->SetItems(std::move(items));
 }
 
+int TWordListFrame::CurrentSyllableFilter() const
+{
+    return syllableBox_ ? TDictionaryList::Instance().GetSyllableFilter() : TSyllableGroups::kAny;
+}
+
+void TWordListFrame::ShowEntry(const QString &entry)
+{
+    if (!syllableBox_) {
+        Wrap() ? ShowJoined(entry) : ShowSplit(entry);
+        return;
+    }
+    const int filter = CurrentSyllableFilter();
+    syllableBox_->Show(filter); // the setting may have changed in the other mode
+    const QStringList words = EntryText::Split(entry);
+    if (Wrap()) {
+        ShowGrouped(words, filter);
+        return;
+    }
+    const TSyllableGroups groups(TDictionaryList::Instance().Syllables());
+    ShowSplit(groups.Filter(words, filter).join(QLatin1Char('#')));
+}
+
+void TWordListFrame::ShowGrouped(const QStringList &words, int filter)
+{
+    const TSyllableGroups groups(TDictionaryList::Instance().Syllables());
+    QList<TResultsMemo::TSection> sections;
+    for (const TSyllableGroups::TGroup &group : groups.Group(words, filter))
+        sections.push_back(
+            {TSyllableGroups::Heading(group.syllables), group.words.join(QStringLiteral(", "))});
+    memo_->SetSections(sections);
+}
+
 void TWordListFrame::LookUp(const QString &text)
 {
     TDictionaryList &dict = TDictionaryList::Instance();
@@ -164,10 +202,12 @@ void TWordListFrame::ListBoxDblClick()
 
 void TWordListFrame::mDataClick()
 {
-    LookUp(memo_->WordUnderCaret());
+    if (!memo_->CaretOnHeading())
+        LookUp(memo_->WordUnderCaret());
 }
 
 void TWordListFrame::mDataDblClick()
 {
-    TDictionaryList::Instance().SetPickedWord(memo_->WordUnderCaret());
+    if (!memo_->CaretOnHeading())
+        TDictionaryList::Instance().SetPickedWord(memo_->WordUnderCaret());
 }

@@ -7,6 +7,7 @@
 class QStackedWidget;
 class TListBox;
 class TResultsMemo;
+class TSyllableFilterBox;
 
 // A panel that shows a "#"-separated entry either as a list (one word per row, page TabSheet1)
 // or as one wrapped paragraph (mData, page TabSheet2), following the global display style.
@@ -22,6 +23,8 @@ public:
         int itemHeight = 16;         // of list rows
         bool sorted = true;          // alphabetically, regardless of case
         bool listDoubleClick = true; // whether a double-click on a row picks it
+        // A syllable filter in the caption strip; wrap style groups the words by syllables.
+        bool syllables = false;
     };
 
     TWordListFrame(QWidget *owner, int mode, const Options &options);
@@ -32,6 +35,7 @@ public:
     QWidget *TabSheet2() const { return tabSheet2_; }
     TListBox *ListBox() const { return list_; }
     TResultsMemo *mData() const { return memo_; }
+    TSyllableFilterBox *SyllableFilter() const { return syllableBox_; }
 
     // Notification handlers.
     void WordChange(QObject *sender);
@@ -50,6 +54,11 @@ protected:
     void ShowJoined(const QString &entry);
     // Clears the list and shows entry one word per row (list style).
     void ShowSplit(const QString &entry);
+    // Shows entry in the current style; with the syllable filter, only the words it admits, and
+    // in wrap style grouped by syllables.
+    void ShowEntry(const QString &entry);
+    // The filter in force for this panel (any, unless it has the syllable filter).
+    int CurrentSyllableFilter() const;
     // Makes a memo selection invisible (window colours).
     void SetHideSelection(bool hide);
 
@@ -61,12 +70,14 @@ protected:
 private:
     void BuildPages(const Options &options);
     void LookUp(const QString &text);
+    void ShowGrouped(const QStringList &words, int filter);
 
     QStackedWidget *pageControl_ = nullptr;
     QWidget *tabSheet1_ = nullptr;
     QWidget *tabSheet2_ = nullptr;
     TListBox *list_ = nullptr;
     TResultsMemo *memo_ = nullptr;
+    TSyllableFilterBox *syllableBox_ = nullptr;
     bool sorted_ = true;
     bool hideSelection_ = false;
 };

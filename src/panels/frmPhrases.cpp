@@ -6,6 +6,7 @@ namespace {
 TWordListFrame::Options PhrasesOptions()
 {
     TWordListFrame::Options options;
+    options.syllables = true;
     options.listName = QStringLiteral("lbPhrases");
     return options;
 }
@@ -36,9 +37,5 @@ void TfrmPhrases::Refresh()
 {
     if (!IsLive())
         return;
-    const QString entry = TDictionaryList::Instance().CurrentPhrases();
-    if (Wrap())
-        ShowJoined(entry);
-    else
-        ShowSplit(entry);
+    ShowEntry(TDictionaryList::Instance().CurrentPhrases());
 }

@@ -6,6 +6,7 @@ namespace {
 TWordListFrame::Options RhymesOptions()
 {
     TWordListFrame::Options options;
+    options.syllables = true;
     options.listName = QStringLiteral("lbRhymes");
     return options;
 }
@@ -36,8 +37,5 @@ void TfrmRhymes::Refresh()
         return;
     const TDictionaryList &dict = TDictionaryList::Instance();
     // Only list style retries a word without entry by its stem.
-    if (Wrap())
-        ShowJoined(dict.CurrentRhymes(false));
-    else
-        ShowSplit(dict.CurrentRhymes(true));
+    ShowEntry(dict.CurrentRhymes(!Wrap()));
 }

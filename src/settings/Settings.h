@@ -83,6 +83,9 @@ public:
     void SetIsAdvanced(bool v);
     bool GetIsListMode() const;
     void SetIsListMode(bool v);
+    // The syllable filter of the word-list panels: 0 any, 1 to 3, 4 for four and more.
+    int GetSyllableFilter() const;
+    void SetSyllableFilter(int v);
     bool GetEditorWordWrap() const;
     void SetEditorWordWrap(bool v);
     bool GetUITabsAsButtons() const;

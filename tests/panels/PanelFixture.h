@@ -4,6 +4,7 @@
 #include "AppFolderFixture.h"
 #include "AppFolders.h"
 #include "DictionaryList.h"
+#include "ResultsMemo.h"
 #include "Settings.h"
 #include "TempDir.h"
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTextBlock>
 
 #include <initializer_list>
 #include <memory>
@@ -61,6 +63,21 @@ protected:
         for (int i = 0; i < list->model()->rowCount(); ++i)
             rows << list->model()->index(i, 0).data().toString();
         return rows;
+    }
+    // The words of a results memo in wrap style, leaving out the syllable headings: the
+    // paragraphs under them joined as one entry.
+    static QString MemoWords(const TResultsMemo *memo)
+    {
+        QStringList parts;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+            if (block.blockNumber() % 2 == 1)
+                parts << block.text();
+        return parts.join(QStringLiteral(", "));
+    }
+    // Where the words under a memo's first heading begin.
+    static int WordsStart(const TResultsMemo *memo)
+    {
+        return memo->document()->findBlockByNumber(1).position();
     }
     // A double-click as the platform delivers it: press, release, double-click, release.
     static void DoClick(QWidget *target, QPoint at, bool dbl)

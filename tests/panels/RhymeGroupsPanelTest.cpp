@@ -35,8 +35,9 @@ TEST_F(RhymeGroupsPanelTest, EachPanelShowsTheWordsGroupThenItsLaterStressGroup)
         const char *typed, *rhymes, *phrases;
         int lines;
     } cases[] = {
-        {"midnight", "midnight, night, bite", "good night", 1},
-        {"Midnight\"", "midnight, night, bite", "good night", 1}, // from the editor's caret
+        // wrap style groups by syllables: midnight's two come after night's one
+        {"midnight", "night, bite, midnight", "good night", 1},
+        {"Midnight\"", "night, bite, midnight", "good night", 1}, // from the editor's caret
         {"café", "cafe, day", "", 0},
         {" cafe ", "cafe, day", "", 0},
         {"nothing", "", "", 0},
@@ -45,8 +46,8 @@ TEST_F(RhymeGroupsPanelTest, EachPanelShowsTheWordsGroupThenItsLaterStressGroup)
         Dict().SetWord(QString::fromUtf8(c.typed));
         EXPECT_EQ(Dict().GetWord(), TDictionaryList::Normalize(QString::fromUtf8(c.typed)))
             << "the current word keeps what was typed";
-        EXPECT_EQ(rhymes.mData()->toPlainText(), QString::fromUtf8(c.rhymes)) << c.typed;
-        EXPECT_EQ(phrases.mData()->toPlainText(), QString::fromUtf8(c.phrases)) << c.typed;
+        EXPECT_EQ(MemoWords(rhymes.mData()), QString::fromUtf8(c.rhymes)) << c.typed;
+        EXPECT_EQ(MemoWords(phrases.mData()), QString::fromUtf8(c.phrases)) << c.typed;
         EXPECT_EQ(lines.Rows().Count(), c.lines) << c.typed;
     }
 }

@@ -38,7 +38,11 @@ protected:
         WriteList(QStringLiteral("sdxdict.dat"),
                   {{"T200", "cat#splat#chat"}, {"D600", "read#bread"}, {"", "empty key"}});
     }
-    static QString MemoText(TWordListFrame &panel) { return panel.mData()->toPlainText(); }
+    // The rhymes and phrases group their words under syllable headings; Roundex does not.
+    static QString MemoText(TWordListFrame &panel)
+    {
+        return panel.SyllableFilter() ? MemoWords(panel.mData()) : panel.mData()->toPlainText();
+    }
 };
 
 TEST_F(WordListPanelsTest, ClickedListItemBecomesCurrentAndStaysSelected)
@@ -99,7 +103,7 @@ TEST_F(WordListPanelsTest, WrapStyleClickTakesThePhraseBetweenCommas)
     ASSERT_EQ(MemoText(*phrases), QStringLiteral("new york, big apple"));
     EXPECT_EQ(phrases->PageControl1()->currentWidget(), phrases->TabSheet2());
 
-    ClickText(phrases->mData(), 14); // inside "apple"
+    ClickText(phrases->mData(), WordsStart(phrases->mData()) + 14); // inside "apple"
     EXPECT_EQ(Dict().GetWord(), QStringLiteral("big apple"));
     EXPECT_EQ(actions->Action(QStringLiteral("actUpdateLookup"))->text(),
               QStringLiteral("big apple"));
@@ -110,11 +114,12 @@ TEST_F(WordListPanelsTest, WrapStyleClickRightAfterTheCommaAndDoubleClick)
     auto rhymes = Shown(new TfrmRhymes(nullptr, 1));
     Dict().SetWord(QStringLiteral("cat"));
     ASSERT_EQ(MemoText(*rhymes), QStringLiteral("mat, cat, hat"));
-    ClickText(rhymes->mData(), 4); // after ", " of "mat"
+    const int words = WordsStart(rhymes->mData());
+    ClickText(rhymes->mData(), words + 4); // after ", " of "mat"
     EXPECT_EQ(Dict().GetWord(), QStringLiteral("cat"));
     EXPECT_TRUE(rhymes->mData()->textCursor().selectedText().isEmpty());
 
-    ClickText(rhymes->mData(), 11, true); // inside "hat"
+    ClickText(rhymes->mData(), words + 11, true); // inside "hat"
     EXPECT_EQ(Dict().GetPickedWord(), QStringLiteral("hat"));
     EXPECT_TRUE(rhymes->mData()->textCursor().selectedText().isEmpty());
 }
@@ -131,7 +136,7 @@ TEST_F(WordListPanelsTest, WrapStyleClickKeepsThePlaceInALongEntry)
     QScrollBar *bar = rhymes->mData()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum());
-    const QString text = MemoText(*rhymes);
+    const QString text = rhymes->mData()->toPlainText();
     ClickText(rhymes->mData(), int(text.lastIndexOf(QStringLiteral("word399"))) + 2);
     EXPECT_EQ(Dict().GetWord(), QStringLiteral("word399"));
     EXPECT_EQ(bar->value(), bar->maximum());

@@ -7,6 +7,7 @@
 #include "OffensiveWords.h"
 #include "RhymeDictionaryBuilder.h"
 #include "RhymeLineBuilder.h"
+#include "SoundAlikeEntries.h"
 #include "SyllableEntries.h"
 #include "TextUtils.h"
 #include "WordForms.h"
@@ -86,7 +87,9 @@ TWordDataCounts BuildWordData(const TWordDataPaths &paths)
     SaveWordList(roundex, paths.outDir + "/sdxdict.dat");
     TNearRhymeBuilder nearRhymes;
     nearRhymes.LoadLevels(paths.scowl);
-    SaveWordList(nearRhymes.Entries(rdict), paths.outDir + "/near.dat");
+    auto nearEntries = nearRhymes.Entries(rdict);
+    nearEntries.merge(SoundAlikeEntries(rdict, cmu, nearRhymes));
+    SaveWordList(nearEntries, paths.outDir + "/near.dat");
     const auto syllables = SyllableEntries(cmu);
     SaveWordList(syllables, paths.outDir + "/syllables.dat");
 
