@@ -63,10 +63,7 @@ void TfrmNearRhymes::Refresh()
     QStringList words;
     if (const TNearRhymes *engine = Engine()) {
         const TDictionaryList &dict = TDictionaryList::Instance();
-        const std::vector<std::string> keys =
-            NearRhymes::GroupKeysOf(dict.GetWordList(TDictionaryList::RhymeSlot),
-                                    dict.GetLookupWord().toUtf8().toStdString());
-        for (const std::string &word : engine->Lookup(keys, TNearRhymes::kListed))
+        for (const std::string &word : engine->Lookup(dict.CurrentNearKeys(), TNearRhymes::kListed))
             words << QString::fromStdString(word);
     }
     const QString entry = words.join(QLatin1Char('#'));

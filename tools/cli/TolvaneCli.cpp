@@ -16,6 +16,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <set>
 
 #include <stdexcept>
 
@@ -32,7 +35,7 @@ const char *const kHelp =
     "current folder. A FILE named without a \"/\" is a file of that folder. Offensive\n"
     "words are left out of the lists unless --offensive is given.\n"
     "\n"
-    "  rhymes WORD          the words that rhyme with WORD\n"
+    "  rhymes WORD [--means OTHER]  the words that rhyme with WORD\n"
     "  phrases WORD         phrases and proper nouns that rhyme with WORD\n"
     "  near WORD            near rhymes of WORD, nearest and commonest first\n"
     "  roundex WORD         words whose endings sound like WORD's (Roundex)\n"
@@ -53,6 +56,9 @@ const char *const kHelp =
     "                       settings.ini, else dict.org:2628); with no definition, exit 1\n"
     "                       and similar words; exit 2 when no server answers, 3 when the\n"
     "                       server refuses or its answer breaks off (its status on stderr)\n"
+    "\n"
+    "A word no pronouncing dictionary lists goes by a pronunciation guessed from its\n"
+    "spelling (eSpeak NG, when installed); a note on stderr says so.\n"
     "\n"
     "Exit status: 0 when something was found, 1 when nothing was, 2 on bad usage or a bad\n"
     "file. In dump and build, \\\\ \\t \\n \\r stand for backslash, tab, line feed, return.\n";
@@ -225,18 +231,43 @@ std::string TTolvaneCli::RhymeWord(const QString &typed)
     return Utf8(FoldLookupText(TDictionaryList::Normalize(typed)));
 }
 
+void TTolvaneCli::NoteGuess(std::string_view word, std::string_view phones)
+{
+    if (!phones.empty())
+        err_ << "tolvane-cli: guessed pronunciation of '" << word << "': " << phones << '\n';
+}
+
+void TTolvaneCli::NoteGuesses(const QString &text)
+{
+    if (!QFileInfo(ResolveFile(QStringLiteral("rdict.dat"))).isFile())
+        return;
+    // The syllable table guesses plain words of letters only (TGuessedStress).
+    static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
+    std::set<std::string> noted;
+    for (const QString &word : text.toLower().split(nonLetters, Qt::SkipEmptyParts))
+        if (const std::string key = Utf8(word); noted.insert(key).second)
+            NoteGuess(key, GuessedPronunciation::Of(Data("rdict.dat"), key));
+}
+
 int TTolvaneCli::Rhymes(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
     const std::string typed = RhymeWord(word);
+    std::string guessed;
     // As the rhymes list does: an inflected form without entry shows its stem's rhymes.
-    return PrintList(lookup.Rhymes(lookup.GroupOf(typed, StemWord(typed))));
+    const std::string group = lookup.GroupOrGuess(typed, StemWord(typed), &guessed);
+    NoteGuess(typed, guessed);
+    return PrintList(lookup.Rhymes(group));
 }
 
 int TTolvaneCli::Phrases(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
-    return PrintList(lookup.Phrases(lookup.GroupOf(RhymeWord(word))));
+    const std::string typed = RhymeWord(word);
+    std::string guessed;
+    const std::string group = lookup.GroupOrGuess(typed, {}, &guessed);
+    NoteGuess(typed, guessed);
+    return PrintList(lookup.Phrases(group));
 }
 
 int TTolvaneCli::Near(const QString &word)
@@ -244,9 +275,11 @@ int TTolvaneCli::Near(const QString &word)
     const std::string lookup =
         Utf8(TDictionaryList::LookupWordOf(TDictionaryList::Normalize(word)));
     const TNearRhymes near(Data("near.dat"));
+    std::string guessed;
+    const std::vector<std::string> keys = RhymeLookup().GroupKeysOrGuess(lookup, &guessed);
+    NoteGuess(lookup, guessed);
     int printed = 0;
-    for (const std::string &rhyme :
-         near.Lookup(NearRhymes::GroupKeysOf(Data("rdict.dat"), lookup), TNearRhymes::kListed)) {
+    for (const std::string &rhyme : near.Lookup(keys, TNearRhymes::kListed)) {
         out_ << rhyme << '\n';
         ++printed;
     }
@@ -263,7 +296,11 @@ int TTolvaneCli::Roundex(const QString &word)
 int TTolvaneCli::Lines(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
-    const std::string value = lookup.Lines(lookup.GroupOf(RhymeWord(word)));
+    const std::string typed = RhymeWord(word);
+    std::string guessed;
+    const std::string group = lookup.GroupOrGuess(typed, {}, &guessed);
+    NoteGuess(typed, guessed);
+    const std::string value = lookup.Lines(group);
     const TDIAnsiStringHash &lines = Data("rpoetry.dat");
     int printed = 0;
     for (const QString &item : QString::fromUtf8(value).split('#', Qt::SkipEmptyParts)) {
@@ -293,15 +330,27 @@ int TTolvaneCli::Pronunciations(const QString &word)
             ++printed;
         }
     }
+    if (printed == 0) {
+        const std::string phones = GuessedPronunciation::Of(rdict, base);
+        if (const std::string group = GuessedPronunciation::GroupKeyOf(base, phones);
+            !group.empty()) {
+            NoteGuess(base, phones);
+            out_ << base << '\t' << group << '\n';
+            ++printed;
+        }
+    }
     return printed ? kFound : kNothing;
 }
 
 TSyllableTable TTolvaneCli::SyllableTable()
 {
+    // Words rdict.dat lacks go by a guess, then by the rule, as in the editor.
+    if (!guessedStress_ && QFileInfo(ResolveFile(QStringLiteral("rdict.dat"))).isFile())
+        guessedStress_ = std::make_unique<TGuessedStress>(Data("rdict.dat"));
     // Without the table every word goes by the rule, as in the editor.
     if (!QFileInfo(ResolveFile(QStringLiteral("syllables.dat"))).isFile())
-        return TSyllableTable();
-    return TSyllableTable(&Data("syllables.dat"));
+        return TSyllableTable(nullptr, guessedStress_.get());
+    return TSyllableTable(&Data("syllables.dat"), guessedStress_.get());
 }
 
 int TTolvaneCli::PrintCount(int count)
@@ -312,11 +361,13 @@ int TTolvaneCli::PrintCount(int count)
 
 int TTolvaneCli::Syllables(const QString &text)
 {
+    NoteGuesses(text);
     return PrintCount(SyllableTable().CountLine(text));
 }
 
 int TTolvaneCli::SyllableRange(const QString &text)
 {
+    NoteGuesses(text);
     const TLineCounts counts = SyllableTable().CountsOfLine(text);
     out_ << counts.min << '-' << counts.max << '\n';
     return counts.max > 0 ? kFound : kNothing;
@@ -329,6 +380,7 @@ int TTolvaneCli::RuleSyllables(const QString &text)
 
 int TTolvaneCli::Meter(const QString &text)
 {
+    NoteGuesses(text);
     const QString meter = SyllableTable().MeterOfLine(text);
     if (meter.isEmpty())
         return kNothing;

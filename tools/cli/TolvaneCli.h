@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DIAnsiStringHash.h"
+#include "GuessedPronunciation.h"
 #include "RhymeLookup.h"
 #include "SyllableTable.h"
 
@@ -52,6 +53,11 @@ private:
     int PrintList(std::string_view value);
     int PrintCount(int count);
     TSyllableTable SyllableTable();
+    // Tells on the error stream that a word's pronunciation is a guess; nothing when phones is
+    // empty.
+    void NoteGuess(std::string_view word, std::string_view phones);
+    // NoteGuess for every word of a text that syllables.dat and rdict.dat both lack.
+    void NoteGuesses(const QString &text);
     int Usage(const char *message);
 
     QString dataDir_;
@@ -59,4 +65,5 @@ private:
     std::ostream &err_;
     bool showOffensive_ = false;
     std::map<QString, std::unique_ptr<TDIAnsiStringHash>> lists_;
+    std::unique_ptr<TGuessedStress> guessedStress_;
 };
