@@ -5,17 +5,53 @@
 #include "RhymeKey.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <vector>
 
 std::string GuessedPronunciation::Of(const TDIAnsiStringHash &rdict, std::string_view word)
 {
     if (!IsGuessableWord(word) || !rdict.Lookup(word).empty())
         return {};
-    return TPronunciationGuesser::Instance().Guess(word);
+    return WithCompoundStress(TPronunciationGuesser::Instance().Guess(word));
 }
 
-std::string GuessedPronunciation::GroupKeyOf(std::string_view word, std::string_view phones)
+std::string GuessedPronunciation::WithCompoundStress(std::string_view phones)
 {
-    return phones.empty() ? std::string() : GroupKey(WithSpellingStress(word, phones));
+    std::vector<std::string> phonemes;
+    std::istringstream in{std::string(phones)};
+    for (std::string phoneme; in >> phoneme;)
+        phonemes.push_back(std::move(phoneme));
+    bool afterPrimary = false;
+    for (std::size_t i = 0; i < phonemes.size(); ++i) {
+        std::string &p = phonemes[i];
+        const bool consonantNext =
+            i + 1 < phonemes.size() &&
+            !std::isdigit(static_cast<unsigned char>(phonemes[i + 1].back()));
+        static const std::set<std::string_view> full = {"EY0", "AY0", "OY0", "AW0", "AE0"};
+        if (afterPrimary && (full.contains(p) || (p == "OW0" && consonantNext)))
+            p.back() = '2';
+        afterPrimary = afterPrimary || p.ends_with('1');
+    }
+    std::string out;
+    for (const std::string &p : phonemes)
+        out += (out.empty() ? "" : " ") + p;
+    return out;
+}
+
+std::string GuessedPronunciation::GroupKeyOf(const TDIAnsiStringHash &rdict, std::string_view word,
+                                             std::string_view phones)
+{
+    if (phones.empty())
+        return {};
+    const std::string stressed = WithSpellingStress(word, phones);
+    std::string key = GroupKey(stressed);
+    if (rdict.Lookup(key).empty())
+        if (std::string later = CompoundKey(stressed);
+            !later.empty() && !rdict.Lookup(later).empty())
+            key = std::move(later);
+    return key;
 }
 
 std::string_view TGuessedStress::StressOf(std::string_view word) const

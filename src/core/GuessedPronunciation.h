@@ -14,11 +14,20 @@ class TDIAnsiStringHash;
 namespace GuessedPronunciation {
 
 // The guessed ARPAbet of a word rdict lacks; empty when it lists the word (or a variant of it)
-// or nothing could be guessed.
+// or nothing could be guessed. eSpeak leaves the second stress of a compound unmarked (chillax,
+// doomscroll): a full vowel after the primary stress is given a secondary one, as the CMU data
+// writes such words.
 std::string Of(const TDIAnsiStringHash &rdict, std::string_view word);
 
-// The rhyme-group key of a guessed pronunciation, as the data builder keys the CMU ones.
-std::string GroupKeyOf(std::string_view word, std::string_view phones);
+// A full vowel (one English does not reduce: EY, AY, OY, AW, AE, or OW before a consonant) left
+// unstressed after the primary stress gets a secondary stress.
+std::string WithCompoundStress(std::string_view phones);
+
+// The rhyme-group key of a guessed pronunciation, as the data builder keys the CMU ones; when
+// rdict has no rhymes under it but has some under the key of a later secondary stress
+// (chillax: relax), that key.
+std::string GroupKeyOf(const TDIAnsiStringHash &rdict, std::string_view word,
+                       std::string_view phones);
 
 } // namespace GuessedPronunciation
 

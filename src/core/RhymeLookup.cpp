@@ -52,7 +52,7 @@ std::string TRhymeLookup::GroupOrGuess(std::string_view word, std::string_view f
     std::string phones;
     if (group.empty()) {
         phones = GuessedPronunciation::Of(rhymes_, word);
-        group = GuessedPronunciation::GroupKeyOf(word, phones);
+        group = GuessedPronunciation::GroupKeyOf(rhymes_, word, phones);
     }
     if (guessed)
         *guessed = phones;
@@ -66,7 +66,7 @@ std::vector<std::string> TRhymeLookup::GroupKeysOrGuess(std::string_view word,
     std::string phones;
     if (keys.empty()) {
         phones = GuessedPronunciation::Of(rhymes_, word);
-        if (std::string key = GuessedPronunciation::GroupKeyOf(word, phones); !key.empty())
+        if (std::string key = GuessedPronunciation::GroupKeyOf(rhymes_, word, phones); !key.empty())
             keys.push_back(std::move(key));
     }
     if (guessed)

@@ -332,7 +332,7 @@ int TTolvaneCli::Pronunciations(const QString &word)
     }
     if (printed == 0) {
         const std::string phones = GuessedPronunciation::Of(rdict, base);
-        if (const std::string group = GuessedPronunciation::GroupKeyOf(base, phones);
+        if (const std::string group = GuessedPronunciation::GroupKeyOf(rdict, base, phones);
             !group.empty()) {
             NoteGuess(base, phones);
             out_ << base << '\t' << group << '\n';
