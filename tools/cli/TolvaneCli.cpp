@@ -11,8 +11,10 @@
 #include "LookupText.h"
 #include "NearRhymes.h"
 #include "PorterStem.h"
+#include "RhymesThatMean.h"
 #include "SyllableTable.h"
 #include "Syllables.h"
+#include "Thesaurus.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,9 @@ const char *const kHelp =
     "current folder. A FILE named without a \"/\" is a file of that folder. Offensive\n"
     "words are left out of the lists unless --offensive is given.\n"
     "\n"
-    "  rhymes WORD [--means OTHER]  the words that rhyme with WORD\n"
+    "  rhymes WORD [--means OTHER]  the words that rhyme with WORD; with --means, only\n"
+    "                       its perfect and near rhymes that the thesaurus (and the\n"
+    "                       word explorer) puts near OTHER\n"
     "  phrases WORD         phrases and proper nouns that rhyme with WORD\n"
     "  near WORD            near rhymes of WORD, nearest and commonest first\n"
     "  roundex WORD         words whose endings sound like WORD's (Roundex)\n"
@@ -131,6 +135,14 @@ int TTolvaneCli::Dispatch(const QString &command, const QStringList &args)
         QStringList text = args;
         text.removeAll(QLatin1String("--range"));
         return text.isEmpty() ? Usage("missing TEXT") : SyllableRange(text.join(QLatin1Char(' ')));
+    }
+    if (command == QLatin1String("rhymes") && args.contains(QLatin1String("--means"))) {
+        const qsizetype at = args.indexOf(QLatin1String("--means"));
+        const QString word = args.mid(0, at).join(QLatin1Char(' '));
+        const QString meaning = args.mid(at + 1).join(QLatin1Char(' '));
+        if (word.isEmpty() || meaning.isEmpty())
+            return Usage("rhymes takes WORD --means OTHER");
+        return RhymesThatMean(word, meaning);
     }
     if (command == QLatin1String("check")) {
         const TSyllableTable syllables = SyllableTable();
@@ -258,6 +270,32 @@ int TTolvaneCli::Rhymes(const QString &word)
     const std::string group = lookup.GroupOrGuess(typed, StemWord(typed), &guessed);
     NoteGuess(typed, guessed);
     return PrintList(lookup.Rhymes(group));
+}
+
+int TTolvaneCli::RhymesThatMean(const QString &word, const QString &meaning)
+{
+    const TRhymeLookup lookup = RhymeLookup();
+    const std::string typed = RhymeWord(word);
+    std::string guessed;
+    const std::string group = lookup.GroupOrGuess(typed, StemWord(typed), &guessed);
+    NoteGuess(typed, guessed);
+    std::vector<std::string> near;
+    if (QFileInfo(ResolveFile(QStringLiteral("near.dat"))).isFile()) {
+        const std::string lookupWord =
+            Utf8(TDictionaryList::LookupWordOf(TDictionaryList::Normalize(word)));
+        near = TNearRhymes(Data("near.dat"))
+                   .Lookup(lookup.GroupKeysOrGuess(lookupWord), TNearRhymes::kListed);
+    }
+    TThesaurus thesaurus(ResolveFile(QStringLiteral("thesaurus.idx")),
+                         ResolveFile(QStringLiteral("thesaurus.dat")));
+    TRhymesThatMean means(thesaurus,
+                          QFile::encodeName(ResolveFile(QStringLiteral("cz.lex"))).toStdString());
+    const QStringList found = means.Filter(
+        TRhymesThatMean::Candidates(QString::fromStdString(lookup.Rhymes(group)), near),
+        TDictionaryList::Normalize(meaning).trimmed());
+    for (const QString &rhyme : found)
+        out_ << Utf8(rhyme) << '\n';
+    return found.isEmpty() ? kNothing : kFound;
 }
 
 int TTolvaneCli::Phrases(const QString &word)

@@ -30,6 +30,7 @@ public:
 private:
     int Dispatch(const QString &command, const QStringList &args);
     int Rhymes(const QString &word);
+    int RhymesThatMean(const QString &word, const QString &meaning);
     int Phrases(const QString &word);
     int Near(const QString &word);
     int Roundex(const QString &word);
