@@ -173,13 +173,13 @@ QString TDictionaryList::CurrentRhymes(bool stemFallback) const
 QString TDictionaryList::CurrentPhrases() const
 {
     const TRhymeLookup lookup = RhymeLookup();
-    return QString::fromStdString(lookup.Phrases(lookup.GroupOrGuess(Utf8(GetRhymeWord()))));
+    return QString::fromStdString(lookup.Phrases(lookup.GroupOf(Utf8(GetRhymeWord()))));
 }
 
 QString TDictionaryList::CurrentRhymeLines() const
 {
     const TRhymeLookup lookup = RhymeLookup();
-    return QString::fromStdString(lookup.Lines(lookup.GroupOrGuess(Utf8(GetRhymeWord()))));
+    return QString::fromStdString(lookup.Lines(lookup.GroupOf(Utf8(GetRhymeWord()))));
 }
 
 std::vector<std::string> TDictionaryList::CurrentNearKeys() const

@@ -60,7 +60,8 @@ public:
     // The "#"-lists of the current word (GetRhymeWord) by TRhymeLookup: the word's own group,
     // then the groups of its later stresses. stemFallback: a word without entry shows its
     // stem's rhymes.
-    // A word no pronouncing dictionary lists goes by its guessed pronunciation (GuessedFor).
+    // The rhymes of a word no pronouncing dictionary lists go by its guessed pronunciation
+    // (GuessedFor); its phrases and rhyme lines stay those of a word without entry.
     QString CurrentRhymes(bool stemFallback) const;
     QString CurrentPhrases() const;
     QString CurrentRhymeLines() const;

@@ -3,6 +3,7 @@
 #include "DIAnsiStringHash.h"
 #include "PronunciationGuesser.h"
 #include "RhymeKey.h"
+#include "Syllables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,7 +67,12 @@ std::string_view TGuessedStress::StressOf(std::string_view word) const
     if (byWord_.size() >= kMaxWords)
         byWord_.clear();
     const std::string phones = GuessedPronunciation::Of(rdict_, word);
-    const std::string digits = TSyllableTable::StressDigits(WithSpellingStress(word, phones));
+    const std::string guessedDigits =
+        TSyllableTable::StressDigits(WithSpellingStress(word, phones));
+    // eSpeak reads every spelling as English; where it hears another number of syllables than
+    // the vowel groups show (romanised Japanese, a foreign name), the rule is the safer count.
+    const std::string digits =
+        int(guessedDigits.size()) == CountWordSyllables(word) ? guessedDigits : std::string();
     const std::string_view pattern =
         digits.empty() ? std::string_view() : *patterns_.insert(digits).first;
     byWord_.emplace(word, pattern);

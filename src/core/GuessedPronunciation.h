@@ -32,7 +32,8 @@ std::string GroupKeyOf(const TDIAnsiStringHash &rdict, std::string_view word,
 } // namespace GuessedPronunciation
 
 // Stress digits of guessed pronunciations for the syllable table: only plain words of letters
-// that rdict.dat lacks, as the table's own elision and hyphen rules serve the others.
+// that rdict.dat lacks, as the table's own elision and hyphen rules serve the others, and only
+// when the guess has as many syllables as the vowel-group rule counts.
 class TGuessedStress : public TStressSource
 {
 public:

@@ -56,4 +56,7 @@ TEST(GuessedWords, UnknownWordsRhymeCountAndScanByTheirGuessedPronunciation)
     EXPECT_EQ(phones, "");
     EXPECT_EQ(table.CountLine(QStringLiteral("the hangry staycation")), 6);
     EXPECT_EQ(table.CountLine(QStringLiteral("my hangry frenemy's staycation")), 9);
+    // Where eSpeak's English reading hears other syllables than the spelling shows, the
+    // vowel-group rule counts: romanised Japanese keeps its five and seven.
+    EXPECT_EQ(table.CountLine(QStringLiteral("utsurinikeri na")), 7);
 }

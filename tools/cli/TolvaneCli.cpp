@@ -61,8 +61,9 @@ const char *const kHelp =
     "                       and similar words; exit 2 when no server answers, 3 when the\n"
     "                       server refuses or its answer breaks off (its status on stderr)\n"
     "\n"
-    "A word no pronouncing dictionary lists goes by a pronunciation guessed from its\n"
-    "spelling (eSpeak NG, when installed); a note on stderr says so.\n"
+    "In rhymes, near, pronunciations, syllables and meter, a word no pronouncing\n"
+    "dictionary lists goes by a pronunciation guessed from its spelling (eSpeak NG,\n"
+    "when installed); a note on stderr says so.\n"
     "\n"
     "Exit status: 0 when something was found, 1 when nothing was, 2 on bad usage or a bad\n"
     "file. In dump and build, \\\\ \\t \\n \\r stand for backslash, tab, line feed, return.\n";
@@ -301,11 +302,7 @@ int TTolvaneCli::RhymesThatMean(const QString &word, const QString &meaning)
 int TTolvaneCli::Phrases(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
-    const std::string typed = RhymeWord(word);
-    std::string guessed;
-    const std::string group = lookup.GroupOrGuess(typed, {}, &guessed);
-    NoteGuess(typed, guessed);
-    return PrintList(lookup.Phrases(group));
+    return PrintList(lookup.Phrases(lookup.GroupOf(RhymeWord(word))));
 }
 
 int TTolvaneCli::Near(const QString &word)
@@ -334,11 +331,7 @@ int TTolvaneCli::Roundex(const QString &word)
 int TTolvaneCli::Lines(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
-    const std::string typed = RhymeWord(word);
-    std::string guessed;
-    const std::string group = lookup.GroupOrGuess(typed, {}, &guessed);
-    NoteGuess(typed, guessed);
-    const std::string value = lookup.Lines(group);
+    const std::string value = lookup.Lines(lookup.GroupOf(RhymeWord(word)));
     const TDIAnsiStringHash &lines = Data("rpoetry.dat");
     int printed = 0;
     for (const QString &item : QString::fromUtf8(value).split('#', Qt::SkipEmptyParts)) {
