@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The spelling dictionary and the thesaurus are linked to the system's copies (PackageData.cmake).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-us, mythes-en-us")
+# eSpeak NG guesses the pronunciation of words no dictionary lists; it is loaded only when found.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "dictd, dict-gcide")
 # The extended description; CPack puts the summary above it and indents it.
 set(CPACK_PACKAGE_DESCRIPTION

@@ -56,6 +56,8 @@ TDictionaryList::TDictionaryList()
     if (const QString path = AppFolder() + QStringLiteral("syllables.dat");
         QFileInfo(path).isFile())
         syllableWords_.LoadFromFile(path, TDIAnsiStringHash::AllChecks, 0);
+    guessedStress_ = std::make_unique<TGuessedStress>(GetWordList(RhymeSlot));
+    syllables_ = TSyllableTable(&syllableWords_, guessedStress_.get());
 
     timer_.setSingleShot(true);
     timer_.setInterval(DebounceMs);
@@ -164,7 +166,8 @@ QString TDictionaryList::CurrentRhymes(bool stemFallback) const
 {
     const TRhymeLookup lookup = RhymeLookup();
     const std::string word = Utf8(GetRhymeWord());
-    const std::string group = lookup.GroupOf(word, stemFallback ? StemWord(word) : std::string());
+    const std::string group =
+        lookup.GroupOrGuess(word, stemFallback ? StemWord(word) : std::string());
     return QString::fromStdString(lookup.Rhymes(group));
 }
 
@@ -178,6 +181,17 @@ QString TDictionaryList::CurrentRhymeLines() const
 {
     const TRhymeLookup lookup = RhymeLookup();
     return QString::fromStdString(lookup.Lines(lookup.GroupOf(Utf8(GetRhymeWord()))));
+}
+
+std::vector<std::string> TDictionaryList::CurrentNearKeys() const
+{
+    return RhymeLookup().GroupKeysOrGuess(Utf8(GetLookupWord()));
+}
+
+QString TDictionaryList::GuessedFor(const QString &lookupWord) const
+{
+    return QString::fromStdString(
+        GuessedPronunciation::Of(GetWordList(RhymeSlot), Utf8(lookupWord)));
 }
 
 QString TDictionaryList::ListValue(int slot, const QString &key) const

@@ -2,6 +2,7 @@
 
 #include "DIAnsiStringHash.h"
 #include "Event.h"
+#include "GuessedPronunciation.h"
 #include "RhymeLookup.h"
 #include "Settings.h"
 #include "SyllableTable.h"
@@ -59,9 +60,16 @@ public:
     // The "#"-lists of the current word (GetRhymeWord) by TRhymeLookup: the word's own group,
     // then the groups of its later stresses. stemFallback: a word without entry shows its
     // stem's rhymes.
+    // The rhymes of a word no pronouncing dictionary lists go by its guessed pronunciation
+    // (GuessedFor); its phrases and rhyme lines stay those of a word without entry.
     QString CurrentRhymes(bool stemFallback) const;
     QString CurrentPhrases() const;
     QString CurrentRhymeLines() const;
+    // The group keys the near rhymes of the lookup word start from, a guess's for an unknown word.
+    std::vector<std::string> CurrentNearKeys() const;
+    // The pronunciation guessed for a lookup word that rdict.dat does not list, in ARPAbet;
+    // empty for a listed word or when nothing could be guessed.
+    QString GuessedFor(const QString &lookupWord) const;
     static QString RoundexCode(const QString &text);
 
     const TDIAnsiStringHash &GetWordList(int slot) const;
@@ -118,6 +126,7 @@ private:
     QString picked_;
     std::array<std::unique_ptr<TDIAnsiStringHash>, 3> lists_;
     TDIAnsiStringHash syllableWords_;
+    std::unique_ptr<TGuessedStress> guessedStress_;
     TSyllableTable syllables_{&syllableWords_};
     QTimer timer_;
     bool delayNext_ = false;

@@ -1,5 +1,8 @@
 #include "RhymeLookup.h"
 
+#include "GuessedPronunciation.h"
+#include "NearRhymes.h"
+
 #include <set>
 
 namespace {
@@ -40,6 +43,35 @@ std::string TRhymeLookup::GroupOf(std::string_view word, std::string_view fallba
     if (group.empty() && !fallback.empty())
         group = rhymes_.Lookup(fallback);
     return std::string(group);
+}
+
+std::string TRhymeLookup::GroupOrGuess(std::string_view word, std::string_view fallback,
+                                       std::string *guessed) const
+{
+    std::string group = GroupOf(word, fallback);
+    std::string phones;
+    if (group.empty()) {
+        phones = GuessedPronunciation::Of(rhymes_, word);
+        group = GuessedPronunciation::GroupKeyOf(rhymes_, word, phones);
+    }
+    if (guessed)
+        *guessed = phones;
+    return group;
+}
+
+std::vector<std::string> TRhymeLookup::GroupKeysOrGuess(std::string_view word,
+                                                        std::string *guessed) const
+{
+    std::vector<std::string> keys = NearRhymes::GroupKeysOf(rhymes_, word);
+    std::string phones;
+    if (keys.empty()) {
+        phones = GuessedPronunciation::Of(rhymes_, word);
+        if (std::string key = GuessedPronunciation::GroupKeyOf(rhymes_, word, phones); !key.empty())
+            keys.push_back(std::move(key));
+    }
+    if (guessed)
+        *guessed = phones;
+    return keys;
 }
 
 std::vector<std::string> TRhymeLookup::Groups(std::string_view group) const

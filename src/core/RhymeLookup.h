@@ -19,6 +19,15 @@ public:
 
     // The group key of the word (with any "(n)" suffix), else of fallback (a stem); empty if none.
     std::string GroupOf(std::string_view word, std::string_view fallback = {}) const;
+    // As GroupOf; then, for a word neither finds, the group of the word's guessed
+    // pronunciation (which may have no rhymes). guessed, when given, receives that guess (empty
+    // when none was made).
+    std::string GroupOrGuess(std::string_view word, std::string_view fallback = {},
+                             std::string *guessed = nullptr) const;
+    // The group keys of a word and its variants (NearRhymes::GroupKeysOf); for a word without
+    // any, the key of its guessed pronunciation, handed to guessed as above.
+    std::vector<std::string> GroupKeysOrGuess(std::string_view word,
+                                              std::string *guessed = nullptr) const;
     // The group followed by its later-stress groups; empty for an empty group.
     std::vector<std::string> Groups(std::string_view group) const;
 

@@ -268,7 +268,8 @@ bool IsSectionLabel(const QString &line)
 
 std::string_view TSyllableTable::Pronunciations(std::string_view word) const
 {
-    return words_ ? words_->Lookup(word) : std::string_view();
+    const std::string_view listed = words_ ? words_->Lookup(word) : std::string_view();
+    return listed.empty() && guesses_ ? guesses_->StressOf(word) : listed;
 }
 
 std::string_view TSyllableTable::Stress(std::string_view word) const

@@ -27,6 +27,15 @@ struct TLineCounts
     }
 };
 
+// Stress digits of words a syllable table lacks, such as guessed pronunciations; empty when it
+// has none. A view it hands out stays valid as long as the source.
+class TStressSource
+{
+public:
+    virtual ~TStressSource() = default;
+    virtual std::string_view StressOf(std::string_view word) const = 0;
+};
+
 // Syllables by pronunciation: a word list of lower-case words and the stress digits of each of
 // their pronunciations ("#"-separated, the first first; one digit per vowel: 0 unstressed,
 // 1 primary, 2 secondary stress). Words the table lacks are counted by the vowel-group rule and
@@ -37,8 +46,12 @@ struct TLineCounts
 class TSyllableTable
 {
 public:
-    // Without a word list (or with an empty one) every word goes by the rule.
-    explicit TSyllableTable(const TDIAnsiStringHash *words = nullptr) : words_(words) {}
+    // Without a word list (or with an empty one) every word goes by the rule. guesses, when
+    // given, speaks for the words the list lacks before the rule does.
+    explicit TSyllableTable(const TDIAnsiStringHash *words = nullptr,
+                            const TStressSource *guesses = nullptr)
+        : words_(words), guesses_(guesses)
+    {}
 
     // The stress digits of a lower-case word's first pronunciation; empty when the table lacks it.
     std::string_view Stress(std::string_view word) const;
@@ -56,4 +69,5 @@ public:
 
 private:
     const TDIAnsiStringHash *words_;
+    const TStressSource *guesses_;
 };

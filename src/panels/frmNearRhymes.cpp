@@ -92,9 +92,8 @@ QStringList TfrmNearRhymes::Words(std::size_t limit)
         return {};
     const TDictionaryList &dict = TDictionaryList::Instance();
     const std::string word = dict.GetLookupWord().toUtf8().toStdString();
-    const auto keys = [&] {
-        return NearRhymes::GroupKeysOf(dict.GetWordList(TDictionaryList::RhymeSlot), word);
-    };
+    // A word no data knows goes by its guessed pronunciation.
+    const auto keys = [&] { return dict.CurrentNearKeys(); };
     std::vector<std::string> found;
     switch (views_->currentIndex()) {
     case AlliterationView:

@@ -30,6 +30,14 @@ QString PronunciationText(int count, const QString &lookupWord)
     return format.arg(count).arg(lookupWord);
 }
 
+QString PronunciationStatus(const QString &lookupWord)
+{
+    const int count = CountPronunciations(lookupWord);
+    if (count == 0 && !TDictionaryList::Instance().GuessedFor(lookupWord).isEmpty())
+        return TDictStatusBar::tr("Guessed pronunciation for '%1'").arg(lookupWord);
+    return PronunciationText(count, lookupWord);
+}
+
 TDictStatusBar::TDictStatusBar(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -99,10 +107,7 @@ void TDictStatusBar::UpdateStatusBar(const QString &word, const QString &lookupW
         SetText(0, modified, Widths[0]);
     SetText(1, editor.visible ? tr("Line: %1").arg(editor.line) : QString(), Widths[1]);
     SetText(2, editor.visible ? tr("Col: %1").arg(editor.column) : QString(), Widths[2]);
-    SetText(3,
-            word.isEmpty() ? QString()
-                           : PronunciationText(CountPronunciations(lookupWord), lookupWord),
-            Widths[3]);
+    SetText(3, word.isEmpty() ? QString() : PronunciationStatus(lookupWord), Widths[3]);
     setUpdatesEnabled(true);
 }
 

@@ -21,6 +21,8 @@ struct TEditorStatus
 int CountPronunciations(const QString &lookupWord);
 // "1 pronunciation for 'w'" or "N pronunciations for 'w'".
 QString PronunciationText(int count, const QString &lookupWord);
+// As PronunciationText, but a word without any that gets a guessed one says so.
+QString PronunciationStatus(const QString &lookupWord);
 
 // Six panels: modified, line, column, the pronunciation count, the progress bar's place and
 // one spare.

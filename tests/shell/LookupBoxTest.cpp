@@ -92,11 +92,14 @@ TEST_F(LookupBoxTest, StatusCountsPronunciationsAndBarsOfferThem)
     EXPECT_TRUE(bar->Button(1)->isEnabled());
     EXPECT_FALSE(bar->Button(2)->isEnabled());
 
-    // A variant is counted by its lookup word; an unknown word has none.
+    // A variant is counted by its lookup word; an unknown word has none but a guessed one, and
+    // a text that is no word not even that.
     Dict().SetWord(QStringLiteral("read(1)"));
     EXPECT_EQ(StatusText(), QStringLiteral("2 pronunciations for 'read'"));
     Dict().SetWord(QStringLiteral("xyzzy"));
-    EXPECT_EQ(StatusText(), QStringLiteral("0 pronunciations for 'xyzzy'"));
+    EXPECT_EQ(StatusText(), QStringLiteral("Guessed pronunciation for 'xyzzy'"));
+    Dict().SetWord(QStringLiteral("xyzzy 42"));
+    EXPECT_EQ(StatusText(), QStringLiteral("0 pronunciations for 'xyzzy 42'"));
     Dict().SetWord(QString());
     EXPECT_TRUE(StatusText().isEmpty());
 }

@@ -48,7 +48,9 @@ TEST(NearCommand, PrintsNearRhymesBestFirstAndReportsNothingOrBadUsage)
         TTolvaneCli cli(dir.path(), out, err);
         EXPECT_EQ(cli.Run(c.args), c.status) << c.args.join(' ').toStdString();
         EXPECT_EQ(out.str(), c.out) << c.args.join(' ').toStdString();
-        EXPECT_EQ(err.str().empty(), c.status != 2) << err.str();
+        // An unknown word may get a guessed pronunciation, which is noted.
+        const bool note = err.str().starts_with("tolvane-cli: guessed pronunciation of");
+        EXPECT_EQ(err.str().empty() || note, c.status != 2) << err.str();
     }
 }
 

@@ -11,11 +11,16 @@
 #include "LookupText.h"
 #include "NearRhymes.h"
 #include "PorterStem.h"
+#include "RhymesThatMean.h"
 #include "SyllableTable.h"
 #include "Syllables.h"
+#include "Thesaurus.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <set>
 
 #include <stdexcept>
 
@@ -32,7 +37,9 @@ const char *const kHelp =
     "current folder. A FILE named without a \"/\" is a file of that folder. Offensive\n"
     "words are left out of the lists unless --offensive is given.\n"
     "\n"
-    "  rhymes WORD          the words that rhyme with WORD\n"
+    "  rhymes WORD [--means OTHER]  the words that rhyme with WORD; with --means, only\n"
+    "                       its perfect and near rhymes that the thesaurus (and the\n"
+    "                       word explorer) puts near OTHER\n"
     "  phrases WORD         phrases and proper nouns that rhyme with WORD\n"
     "  near WORD            near rhymes of WORD, nearest and commonest first\n"
     "  roundex WORD         words whose endings sound like WORD's (Roundex)\n"
@@ -53,6 +60,10 @@ const char *const kHelp =
     "                       settings.ini, else dict.org:2628); with no definition, exit 1\n"
     "                       and similar words; exit 2 when no server answers, 3 when the\n"
     "                       server refuses or its answer breaks off (its status on stderr)\n"
+    "\n"
+    "In rhymes, near, pronunciations, syllables and meter, a word no pronouncing\n"
+    "dictionary lists goes by a pronunciation guessed from its spelling (eSpeak NG,\n"
+    "when installed); a note on stderr says so.\n"
     "\n"
     "Exit status: 0 when something was found, 1 when nothing was, 2 on bad usage or a bad\n"
     "file. In dump and build, \\\\ \\t \\n \\r stand for backslash, tab, line feed, return.\n";
@@ -125,6 +136,14 @@ int TTolvaneCli::Dispatch(const QString &command, const QStringList &args)
         QStringList text = args;
         text.removeAll(QLatin1String("--range"));
         return text.isEmpty() ? Usage("missing TEXT") : SyllableRange(text.join(QLatin1Char(' ')));
+    }
+    if (command == QLatin1String("rhymes") && args.contains(QLatin1String("--means"))) {
+        const qsizetype at = args.indexOf(QLatin1String("--means"));
+        const QString word = args.mid(0, at).join(QLatin1Char(' '));
+        const QString meaning = args.mid(at + 1).join(QLatin1Char(' '));
+        if (word.isEmpty() || meaning.isEmpty())
+            return Usage("rhymes takes WORD --means OTHER");
+        return RhymesThatMean(word, meaning);
     }
     if (command == QLatin1String("check")) {
         const TSyllableTable syllables = SyllableTable();
@@ -225,12 +244,59 @@ std::string TTolvaneCli::RhymeWord(const QString &typed)
     return Utf8(FoldLookupText(TDictionaryList::Normalize(typed)));
 }
 
+void TTolvaneCli::NoteGuess(std::string_view word, std::string_view phones)
+{
+    if (!phones.empty())
+        err_ << "tolvane-cli: guessed pronunciation of '" << word << "': " << phones << '\n';
+}
+
+void TTolvaneCli::NoteGuesses(const QString &text)
+{
+    if (!QFileInfo(ResolveFile(QStringLiteral("rdict.dat"))).isFile())
+        return;
+    // The syllable table guesses plain words of letters only (TGuessedStress).
+    static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
+    std::set<std::string> noted;
+    for (const QString &word : text.toLower().split(nonLetters, Qt::SkipEmptyParts))
+        if (const std::string key = Utf8(word); noted.insert(key).second)
+            NoteGuess(key, GuessedPronunciation::Of(Data("rdict.dat"), key));
+}
+
 int TTolvaneCli::Rhymes(const QString &word)
 {
     const TRhymeLookup lookup = RhymeLookup();
     const std::string typed = RhymeWord(word);
+    std::string guessed;
     // As the rhymes list does: an inflected form without entry shows its stem's rhymes.
-    return PrintList(lookup.Rhymes(lookup.GroupOf(typed, StemWord(typed))));
+    const std::string group = lookup.GroupOrGuess(typed, StemWord(typed), &guessed);
+    NoteGuess(typed, guessed);
+    return PrintList(lookup.Rhymes(group));
+}
+
+int TTolvaneCli::RhymesThatMean(const QString &word, const QString &meaning)
+{
+    const TRhymeLookup lookup = RhymeLookup();
+    const std::string typed = RhymeWord(word);
+    std::string guessed;
+    const std::string group = lookup.GroupOrGuess(typed, StemWord(typed), &guessed);
+    NoteGuess(typed, guessed);
+    std::vector<std::string> near;
+    if (QFileInfo(ResolveFile(QStringLiteral("near.dat"))).isFile()) {
+        const std::string lookupWord =
+            Utf8(TDictionaryList::LookupWordOf(TDictionaryList::Normalize(word)));
+        near = TNearRhymes(Data("near.dat"))
+                   .Lookup(lookup.GroupKeysOrGuess(lookupWord), TNearRhymes::kListed);
+    }
+    TThesaurus thesaurus(ResolveFile(QStringLiteral("thesaurus.idx")),
+                         ResolveFile(QStringLiteral("thesaurus.dat")));
+    TRhymesThatMean means(thesaurus,
+                          QFile::encodeName(ResolveFile(QStringLiteral("cz.lex"))).toStdString());
+    const QStringList found = means.Filter(
+        TRhymesThatMean::Candidates(QString::fromStdString(lookup.Rhymes(group)), near),
+        TDictionaryList::Normalize(meaning).trimmed());
+    for (const QString &rhyme : found)
+        out_ << Utf8(rhyme) << '\n';
+    return found.isEmpty() ? kNothing : kFound;
 }
 
 int TTolvaneCli::Phrases(const QString &word)
@@ -244,9 +310,11 @@ int TTolvaneCli::Near(const QString &word)
     const std::string lookup =
         Utf8(TDictionaryList::LookupWordOf(TDictionaryList::Normalize(word)));
     const TNearRhymes near(Data("near.dat"));
+    std::string guessed;
+    const std::vector<std::string> keys = RhymeLookup().GroupKeysOrGuess(lookup, &guessed);
+    NoteGuess(lookup, guessed);
     int printed = 0;
-    for (const std::string &rhyme :
-         near.Lookup(NearRhymes::GroupKeysOf(Data("rdict.dat"), lookup), TNearRhymes::kListed)) {
+    for (const std::string &rhyme : near.Lookup(keys, TNearRhymes::kListed)) {
         out_ << rhyme << '\n';
         ++printed;
     }
@@ -293,15 +361,27 @@ int TTolvaneCli::Pronunciations(const QString &word)
             ++printed;
         }
     }
+    if (printed == 0) {
+        const std::string phones = GuessedPronunciation::Of(rdict, base);
+        if (const std::string group = GuessedPronunciation::GroupKeyOf(rdict, base, phones);
+            !group.empty()) {
+            NoteGuess(base, phones);
+            out_ << base << '\t' << group << '\n';
+            ++printed;
+        }
+    }
     return printed ? kFound : kNothing;
 }
 
 TSyllableTable TTolvaneCli::SyllableTable()
 {
+    // Words rdict.dat lacks go by a guess, then by the rule, as in the editor.
+    if (!guessedStress_ && QFileInfo(ResolveFile(QStringLiteral("rdict.dat"))).isFile())
+        guessedStress_ = std::make_unique<TGuessedStress>(Data("rdict.dat"));
     // Without the table every word goes by the rule, as in the editor.
     if (!QFileInfo(ResolveFile(QStringLiteral("syllables.dat"))).isFile())
-        return TSyllableTable();
-    return TSyllableTable(&Data("syllables.dat"));
+        return TSyllableTable(nullptr, guessedStress_.get());
+    return TSyllableTable(&Data("syllables.dat"), guessedStress_.get());
 }
 
 int TTolvaneCli::PrintCount(int count)
@@ -312,11 +392,13 @@ int TTolvaneCli::PrintCount(int count)
 
 int TTolvaneCli::Syllables(const QString &text)
 {
+    NoteGuesses(text);
     return PrintCount(SyllableTable().CountLine(text));
 }
 
 int TTolvaneCli::SyllableRange(const QString &text)
 {
+    NoteGuesses(text);
     const TLineCounts counts = SyllableTable().CountsOfLine(text);
     out_ << counts.min << '-' << counts.max << '\n';
     return counts.max > 0 ? kFound : kNothing;
@@ -329,6 +411,7 @@ int TTolvaneCli::RuleSyllables(const QString &text)
 
 int TTolvaneCli::Meter(const QString &text)
 {
+    NoteGuesses(text);
     const QString meter = SyllableTable().MeterOfLine(text);
     if (meter.isEmpty())
         return kNothing;

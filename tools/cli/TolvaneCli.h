@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DIAnsiStringHash.h"
+#include "GuessedPronunciation.h"
 #include "RhymeLookup.h"
 #include "SyllableTable.h"
 
@@ -29,6 +30,7 @@ public:
 private:
     int Dispatch(const QString &command, const QStringList &args);
     int Rhymes(const QString &word);
+    int RhymesThatMean(const QString &word, const QString &meaning);
     int Phrases(const QString &word);
     int Near(const QString &word);
     int Roundex(const QString &word);
@@ -52,6 +54,11 @@ private:
     int PrintList(std::string_view value);
     int PrintCount(int count);
     TSyllableTable SyllableTable();
+    // Tells on the error stream that a word's pronunciation is a guess; nothing when phones is
+    // empty.
+    void NoteGuess(std::string_view word, std::string_view phones);
+    // NoteGuess for every word of a text that syllables.dat and rdict.dat both lack.
+    void NoteGuesses(const QString &text);
     int Usage(const char *message);
 
     QString dataDir_;
@@ -59,4 +66,5 @@ private:
     std::ostream &err_;
     bool showOffensive_ = false;
     std::map<QString, std::unique_ptr<TDIAnsiStringHash>> lists_;
+    std::unique_ptr<TGuessedStress> guessedStress_;
 };

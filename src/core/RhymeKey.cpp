@@ -1,7 +1,5 @@
 #include "RhymeKey.h"
 
-#include "TextUtils.h"
-
 #include <algorithm>
 
 namespace {
@@ -11,9 +9,15 @@ constexpr std::size_t kMaxPronunciations = 5; // the plain key and (1) to (4)
 std::vector<std::string_view> Phonemes(std::string_view phones)
 {
     std::vector<std::string_view> out;
-    for (const std::string_view part : SplitOn(Trim(phones), ' '))
-        if (!part.empty())
-            out.push_back(part);
+    std::size_t begin = 0;
+    while (begin < phones.size()) {
+        std::size_t end = phones.find_first_of(" \t\r\n", begin);
+        if (end == std::string_view::npos)
+            end = phones.size();
+        if (end > begin)
+            out.push_back(phones.substr(begin, end - begin));
+        begin = end + 1;
+    }
     return out;
 }
 
@@ -192,7 +196,7 @@ std::string WithSpellingStress(std::string_view word, std::string_view phones)
                                            [](std::string_view p) { return StressOf(p) == '1'; });
     const std::string vowel = Upper(views[last]);
     const bool weakSound =
-        std::ranges::any_of(SplitOn(vowels, ' '), [&](std::string_view v) { return v == vowel; });
+        std::ranges::any_of(Phonemes(vowels), [&](std::string_view v) { return v == vowel; });
     if (!primaryBefore || !weakSound)
         return std::string(phones);
     phonemes[last].back() = '0';
