@@ -19,6 +19,8 @@ constexpr int Noun = 0, Verb = 1, Adjective = 2;
 
 TLexBaseForms::TLexBaseForms(const QString &lexFile) : lexFile_(lexFile) {}
 
+TLexBaseForms::~TLexBaseForms() = default;
+
 std::shared_ptr<const TLexBaseForms> TLexBaseForms::Shared(const QString &lexFile)
 {
     static std::mutex guard;
@@ -33,16 +35,17 @@ std::shared_ptr<const TLexBaseForms> TLexBaseForms::Shared(const QString &lexFil
 const TWordMorpher *TLexBaseForms::Morpher() const
 {
     std::call_once(read_, [this] {
+        // The rules are read where they lie in the mapped file: the database stays open.
+        auto database = std::make_unique<TLexDatabase>();
         try {
-            TLexDatabase database;
-            database.SetFileName(QFile::encodeName(lexFile_).toStdString());
-            database.Open();
-            morpher_ = database.Morpher();
+            database->SetFileName(QFile::encodeName(lexFile_).toStdString());
+            database->Open();
+            database_ = std::move(database);
         } catch (const ELexError &) {
             // No rules: words are then looked up as they are.
         }
     });
-    return morpher_ ? &*morpher_ : nullptr;
+    return database_ ? &database_->Morpher() : nullptr;
 }
 
 QStringList TLexBaseForms::BaseForms(const QString &word) const

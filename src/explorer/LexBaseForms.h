@@ -5,7 +5,8 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
+
+class TLexDatabase;
 
 // Base forms from the word-form rules of a cz.lex file, read when first asked for: the noun,
 // verb and adjective exception lists first ("went" -> "go"), then the regular endings in the
@@ -15,6 +16,7 @@ class TLexBaseForms : public TBaseFormSource
 {
 public:
     explicit TLexBaseForms(const QString &lexFile);
+    ~TLexBaseForms() override;
 
     // One per file for the run: the rules are read once, however many engines ask.
     static std::shared_ptr<const TLexBaseForms> Shared(const QString &lexFile);
@@ -28,5 +30,5 @@ private:
 
     QString lexFile_;
     mutable std::once_flag read_;
-    mutable std::optional<TWordMorpher> morpher_;
+    mutable std::unique_ptr<const TLexDatabase> database_;
 };
