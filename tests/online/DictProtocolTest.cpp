@@ -74,9 +74,10 @@ TEST(DictProtocol, AnswerFormattedInPiecesReadsAsInOnePass)
             }
             EXPECT_EQ(formatter.TakeText(), DP::FormatResponse(answer));
             // At its smallest a piece is a line up to its line feed; a blank answer needs none.
-            if (piece == 1)
+            if (piece == 1) {
                 EXPECT_EQ(pieces,
                           answer.startsWith(' ') ? 0 : answer.count('\n') + !answer.endsWith('\n'));
+            }
         }
     }
 }

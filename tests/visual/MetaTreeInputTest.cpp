@@ -222,8 +222,9 @@ TEST(MetaTreeLabels, WhileDraggingFiftyLabelsStayFreeAndOnTheirWords)
             EXPECT_TRUE(node->TextRect.Contains(node->ScreenX, node->ScreenY))
                 << node->Text().toStdString();
         }
-        if (std::abs(step.x()) <= 100)
+        if (std::abs(step.x()) <= 100) {
             EXPECT_GE(labels, 50);
+        }
     }
     QTest::mouseRelease(tree.get(), Qt::LeftButton, {}, centre);
 }
