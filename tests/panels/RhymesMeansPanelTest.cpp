@@ -31,18 +31,18 @@ TEST_F(RhymesMeansPanelTest, AMeaningKeepsOnlyTheRhymesNearItAndAnEmptyBoxShowsT
     UseMode(0);
     TfrmRhymes rhymes(nullptr, 0);
     Dict().SetWordNow(QStringLiteral("day"));
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QStringLiteral("day, gay, play, pay, sleigh"));
+    EXPECT_EQ(MemoWords(rhymes.mData()), QStringLiteral("day, gay, play, pay, sleigh"));
     QTest::keyClicks(rhymes.edtMeans(), QStringLiteral("Happy"));
     QTest::keyClick(rhymes.edtMeans(), Qt::Key_Return);
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QStringLiteral("gay"));
+    EXPECT_EQ(MemoWords(rhymes.mData()), QStringLiteral("gay"));
     // The meaning stays while the word changes.
     Dict().SetWordNow(QStringLiteral("angry"));
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QString());
+    EXPECT_EQ(MemoWords(rhymes.mData()), QString());
     Dict().SetWordNow(QStringLiteral("day"));
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QStringLiteral("gay"));
+    EXPECT_EQ(MemoWords(rhymes.mData()), QStringLiteral("gay"));
     rhymes.edtMeans()->clear();
     QTest::keyClick(rhymes.edtMeans(), Qt::Key_Return);
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QStringLiteral("day, gay, play, pay, sleigh"));
+    EXPECT_EQ(MemoWords(rhymes.mData()), QStringLiteral("day, gay, play, pay, sleigh"));
 }
 
 TEST_F(RhymesMeansPanelTest, AWordNoDictionaryListsRhymesByItsGuessedPronunciation)
@@ -50,7 +50,7 @@ TEST_F(RhymesMeansPanelTest, AWordNoDictionaryListsRhymesByItsGuessedPronunciati
     UseMode(0);
     TfrmRhymes rhymes(nullptr, 0);
     Dict().SetWordNow(QStringLiteral("hangry"));
-    EXPECT_EQ(rhymes.mData()->toPlainText(), QStringLiteral("angry"));
+    EXPECT_EQ(MemoWords(rhymes.mData()), QStringLiteral("angry"));
     EXPECT_FALSE(Dict().GuessedFor(QStringLiteral("hangry")).isEmpty());
     EXPECT_TRUE(Dict().GuessedFor(QStringLiteral("angry")).isEmpty());
 }
