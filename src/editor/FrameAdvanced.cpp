@@ -547,7 +547,7 @@ void TFrameAdvanced::plMainKeyDown(int key)
 
 void TFrameAdvanced::InsertPickedWord(QObject *)
 {
-    if (!plMain_->isVisible() || !plMain_->isEnabled() || plMain_->isReadOnly())
+    if (plMain_->isHidden() || !plMain_->isEnabled() || plMain_->isReadOnly())
         return;
     {
         TUpdateBracket bracket(plMain_);

@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include <QTabWidget>
+
 using PickedWord = FrameFixture;
 
 TEST_F(PickedWord, ReplacesTheWordAtTheCaretWithAttachedPunctuation)
@@ -60,4 +62,15 @@ TEST_F(PickedWord, IsOneUndoStep)
     Dict().SetPickedWord(QStringLiteral("gold"));
     editor()->undo();
     EXPECT_EQ(editor()->toPlainText(), "the cat");
+}
+
+// A word picked on another tab (the hyperbolic thesaurus) goes into the document all the same.
+TEST_F(PickedWord, ReachesTheDocumentWhileAnotherTabIsShown)
+{
+    SetText(QStringLiteral("bright day"), 2);
+    ASSERT_GT(frame->PageControl1()->count(), 1);
+    frame->PageControl1()->setCurrentIndex(1);
+    ASSERT_FALSE(editor()->isVisible());
+    Dict().SetPickedWord(QStringLiteral("vivid"));
+    EXPECT_EQ(editor()->toPlainText(), "vivid day");
 }
