@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolBar>
@@ -875,9 +876,18 @@ int TfrmRhymeDict::PrintDocument(QPrinter *printer)
     return memoPrinter_->Print(printer, Editor()->textCursor());
 }
 
+// Said in the status bar: a box would only be one more thing to close.
+bool TfrmRhymeDict::ReportNothingToPrint()
+{
+    if (CanPrint())
+        return false;
+    statusBar()->showMessage(tr("There is nothing to print."), 5000);
+    return true;
+}
+
 void TfrmRhymeDict::Print()
 {
-    if (!CanPrint())
+    if (ReportNothingToPrint())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Tolvane Dictionary of Rhyme"));
@@ -891,7 +901,7 @@ void TfrmRhymeDict::Print()
 
 void TfrmRhymeDict::PrintPreview()
 {
-    if (!CanPrint() || !Editor()->isVisible())
+    if (ReportNothingToPrint() || !Editor()->isVisible())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Tolvane Dictionary of Rhyme"));

@@ -138,6 +138,7 @@ private:
     void Print();
     void PrintPreview();
     bool CanPrint() const;
+    bool ReportNothingToPrint();
 
     TDataModule1 *data_;
     TMainActions *actions_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 #include <climits>
 #include <functional>
@@ -322,4 +323,5 @@ TEST_F(FindPrintTest, WithoutADocumentPrintAndPreviewShowNothing)
     window->MainActions()->actPrintPreview1->trigger();
     QTest::qWait(30);
     EXPECT_TRUE(modals.isEmpty()) << modals.join(u',').toStdString();
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("There is nothing to print."));
 }
