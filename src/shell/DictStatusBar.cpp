@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -82,6 +83,16 @@ void TDictStatusBar::ShowHint(const QString &hint)
         beforeHint_ = Panel(0)->text();
     hinting_ = true;
     SetText(0, hint, Widths[0]);
+}
+
+void TDictStatusBar::ShowNote(const QString &note, int ms)
+{
+    ShowHint(note);
+    // Ends only this note: a hint shown since then stays.
+    QTimer::singleShot(ms, this, [this, note] {
+        if (hinting_ && Panel(0)->toolTip().isEmpty() && Panel(0)->text() == note)
+            ShowHint(QString());
+    });
 }
 
 void TDictStatusBar::SetText(int index, const QString &text, int minimumWidth)

@@ -47,6 +47,8 @@ public:
     void EndStatus();
     // An action's hint goes into the first panel while it lasts; an empty hint ends it.
     void ShowHint(const QString &hint);
+    // A short note in the first panel ("Search wrapped"), gone after ms.
+    void ShowNote(const QString &note, int ms = 3000);
     // The word, line and syllable totals of the document or selection, in the last panel.
     void ShowTotals(const QString &totals);
 

@@ -202,11 +202,15 @@ void TfrmRhymeDict::ConnectActions()
     connect(a->EditFind1, &QAction::triggered, this, [this] { ShowSearchDialog(findDialog_); });
     connect(a->EditReplace1, &QAction::triggered, this,
             [this] { ShowSearchDialog(replaceDialog_); });
-    for (TFindDialog *dialog : {findDialog_, static_cast<TFindDialog *>(replaceDialog_)})
+    for (TFindDialog *dialog : {findDialog_, static_cast<TFindDialog *>(replaceDialog_)}) {
         connect(dialog, &TFindDialog::Searched, this, [this, dialog] {
             lastSearch_ = dialog;
             UpdateStatusBar(); // the caret has moved
         });
+        // F3 wraps with the dialog closed: the note must show where the user looks.
+        connect(dialog, &TFindDialog::Wrapped, this,
+                [this] { status_->ShowNote(tr("Search wrapped")); });
+    }
     auto *findNext = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(findNext, &QShortcut::activated, this, [this] { RepeatSearch(false); });
     auto *findPrevious = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
@@ -881,7 +885,7 @@ bool TfrmRhymeDict::ReportNothingToPrint()
 {
     if (CanPrint())
         return false;
-    statusBar()->showMessage(tr("There is nothing to print."), 5000);
+    status_->ShowNote(tr("There is nothing to print."));
     return true;
 }
 

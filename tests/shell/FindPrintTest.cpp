@@ -132,6 +132,7 @@ TEST_F(FindPrintTest, EditFindShowsTheDialogAndFindNextSelectsInTheEditor)
     QTest::keyClick(editor, Qt::Key_F3);
     EXPECT_EQ(editor->textCursor().selectionStart(), 5) << "the end wraps round to the start";
     EXPECT_EQ(find->lblStatus()->text(), QStringLiteral("Search wrapped"));
+    EXPECT_EQ(window->StatusBar1()->Panel(0)->text(), QStringLiteral("Search wrapped"));
     QTest::keyClick(editor, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(editor->textCursor().selectionStart(), 16) << "Shift+F3 searches backwards";
 }
@@ -323,5 +324,5 @@ TEST_F(FindPrintTest, WithoutADocumentPrintAndPreviewShowNothing)
     window->MainActions()->actPrintPreview1->trigger();
     QTest::qWait(30);
     EXPECT_TRUE(modals.isEmpty()) << modals.join(u',').toStdString();
-    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("There is nothing to print."));
+    EXPECT_EQ(window->StatusBar1()->Panel(0)->text(), QStringLiteral("There is nothing to print."));
 }
